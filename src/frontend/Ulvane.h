@@ -1,0 +1,126 @@
+// The application: it owns the machine and the front end's objects, holds the settings, and paces
+// the emulation against real time from GTK's idle handler. Each job has a source file, named in
+// the headings below.
+
+#pragma once
+
+#include <glib.h>
+#include <gtk/gtk.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/UlvBeepPlayer.h"
+#include "frontend/UlvDirectX.h"
+#include "frontend/UlvFrame.h"
+#include "frontend/UlvParallelManager.h"
+#include "machine/PC88.h"
+#include "support/File.h"
+
+class CUlvane {
+ public:
+  CUlvane() { m_pThis = this; }
+
+  // Start-up and shutdown: Ulvane.cpp
+
+  // Runs the program from start to end and returns its exit status.
+  static int Execute();
+  // Sets the calendar from the host's clock and resets the machine.
+  static void DoReset();
+  static void ParseCommandLine();
+  // Opens a ROM or font file for the machine, or returns null.
+  static std::FILE* SysFileOpen(const std::string& strName);
+  // False when there is no such device.
+  static bool SelectParallelDevice(int nDeviceNo);
+  // A null list stands for every option.
+  static void SaveOptions(const std::vector<std::string>* pvectKey);
+  static void SaveOption(const std::string& strKey);
+  static void DefaultOptions(const std::vector<std::string>* pvectKey);
+  static void DefaultOption(const std::string& strKey);
+
+  // The idle loop: UlvaneIdle.cpp
+
+  static void OnIdle();
+  // Forgets any lead or lag of emulated time against real time.
+  static void ResetExecuteCounter();
+
+  // Tone output: UlvaneTone.cpp
+
+  static void BeepOutput(bool bBeep, bool bSing);
+  static void PcgSoundOutput(int nChannel, int nCount);
+  // Brings the players up to date after a slice.
+  static void StepTones();
+  // These two nest.
+  static void PauseSound();
+  static void RestartSound();
+  static void UpdateBeepPlayerVolumeMute();
+  static void UpdatePcgPlayerVolumeMute();
+
+  // Typed text: UlvaneTypedText.cpp
+
+  // Queues the key strokes that type a text. What has no key is left out.
+  static void AddIMEChar(const std::string& gstrText);
+  static bool DoClipboardPasteText();
+  // Writes the key matrix after a slice: the next queued stroke, or else the host's keys.
+  static void StepTypedText();
+
+  static inline CUlvane* m_pThis = nullptr;
+  static inline int m_argc = 0;
+  static inline char** m_argv = nullptr;
+
+  static inline CPC88 m_pc88;
+  static inline CUlvDirectX m_DX;
+  static inline CUlvFrame m_frame;
+  static inline CUlvParallelManager m_paraman;
+
+  // The directories end in a slash.
+  static inline std::string m_fstrStartDir;
+  static inline std::string m_fstrModuleDir;
+  static inline std::string m_fstrEnvFileName;
+  static inline std::string m_fstrDebugLogFileName;
+  // Where the next screenshot goes.
+  static inline std::string m_fstrWriteFileName;
+
+  static inline int m_nConnectedParallelDeviceNo = 0;
+  static inline bool m_bBoostMode = false;
+  // In percent of real time; 0 for no limit.
+  static inline int m_nBoostLimiter = 0;
+  static inline int m_nScreenFrameRate = 20;
+  // Milliseconds from one frame to the next.
+  static inline int m_nScreenUpdateElapse = 50;
+  static inline bool m_bInterlace = false;
+  static inline bool m_bDirectInputUse = true;
+  static inline bool m_bIMEDisable = false;
+  static inline int m_nBeepPlayerVolume = 50;
+  static inline bool m_bBeepPlayerMute = false;
+  static inline int m_nPcgPlayerVolume = 50;
+  static inline bool m_bPcgPlayerMute = false;
+  static inline bool m_bSaveEnv = true;
+
+  // Settings that are only carried from one run to the next.
+  static inline bool m_bDirectSoundUse = true;
+  static inline int m_nDirectSoundFrequency = 44100;
+  static inline int m_nDirectSoundBits = 8;
+  static inline int m_nDirectSoundChannels = 1;
+  static inline bool m_bFullScreenBoot = false;
+
+  // Settings that last only while the command line is read. Disks count from 1; 0 is no disk.
+  static inline bool m_bReadOnlyMode = false;
+  static inline std::array<int, 4> m_anDriveSelect = {1, 2, 3, 4};
+
+  // Where an audio back end plugs in. Any of them may be null.
+  static constexpr int kPcgChannelCount = 3;
+  static inline std::unique_ptr<CUlvBeepPlayer> m_pBeepPlayer;
+  static inline std::array<std::unique_ptr<CUlvBeepPlayer>, kPcgChannelCount> m_apPcgPlayer;
+
+ private:
+  static bool Initialize();
+  static bool Dispose();
+};
+
+extern CUlvane ulvane;
