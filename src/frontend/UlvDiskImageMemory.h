@@ -1,0 +1,39 @@
+// The bytes of an open disk image file as one writable block that never moves. A writable file is
+// mapped, so that what the machine writes reaches the file at once; a read-only file, or one that
+// cannot be mapped, is held as a private copy.
+//
+// An object is only a handle: copies share the block, which lives until one of them is told to
+// Destroy it. Handles are equal, and ordered, by the address of the block.
+
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+class CUlvDiskImageMemory {
+ public:
+  CUlvDiskImageMemory() = default;
+  // A key for looking a block up.
+  explicit CUlvDiskImageMemory(uint8_t* pbtData) : m_pbtData(pbtData) {}
+
+  // The results are those of the disk image file hooks, 0 for success. A file that may not be
+  // written opens read-only whatever was asked for.
+  [[nodiscard]] int Create(const std::string& fstrPath, bool bReadOnly);
+  // Returns once the block's content is on the medium.
+  [[nodiscard]] int Flush() const;
+  int Destroy() const;
+
+  bool operator==(const CUlvDiskImageMemory& other) const { return m_pbtData == other.m_pbtData; }
+  std::strong_ordering operator<=>(const CUlvDiskImageMemory& other) const {
+    return std::compare_three_way()(m_pbtData, other.m_pbtData);
+  }
+
+  bool m_bReadOnly = true;  // a private copy that is never written back
+  uint8_t* m_pbtData = nullptr;
+  uint32_t m_dwSize = 0;
+
+ private:
+  int m_nFD = -1;
+  bool m_bMapped = false;
+};
