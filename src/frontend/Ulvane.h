@@ -12,13 +12,17 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frontend/UlvBeepPlayer.h"
 #include "frontend/UlvDirectX.h"
+#include "frontend/UlvDiskImageMemory.h"
 #include "frontend/UlvFrame.h"
 #include "frontend/UlvParallelManager.h"
+#include "frontend/UlvScreenDrawer.h"
+#include "frontend/settings/UlvOptionManager.h"
 #include "machine/PC88.h"
 #include "support/File.h"
 
@@ -69,14 +73,48 @@ class CUlvane {
   // Writes the key matrix after a slice: the next queued stroke, or else the host's keys.
   static void StepTypedText();
 
+  // The machine's hooks for disk image files: UlvaneDiskFiles.cpp
+
+  static int DiskImageFileOpen(const std::string& fstrPath, bool& bReadOnly, uint8_t*& pbtData,
+                               uint32_t& dwSize);
+  static int DiskImageFileClose(uint8_t* pbtData);
+
+  // Taking data out of the machine: UlvaneExport.cpp
+
+  // Writes the screen to m_fstrWriteFileName as an XWD image; false when that fails.
+  static bool DoClipboardCopyBitmap();
+  static bool DoClipboardCopyText();
+  // Writes the chosen memories to files in the module directory; false when any of them failed.
+  [[nodiscard]] static bool WriteRam(bool bMainRam0, bool bMainRam1, bool bFastTVRam,
+                                     bool bSlowTVRam, bool bGVRam0, bool bGVRam1, bool bGVRam2,
+                                     bool bSubRam, bool bExRam0, bool bExRam1);
+
+  // The execution log: UlvaneDebugLog.cpp. These report a log that cannot be written themselves.
+
+  enum ELogEvent {
+    kLogStart,
+    kLogEnd,
+    kLogChangeCpu,
+    kLogReset,
+    kLogMemoryImage,
+    kLogInstruction,
+  };
+  // False when a log is open already or the file cannot be opened.
+  static bool StartDebugLog();
+  // False when no log is open.
+  static bool EndDebugLog();
+  static void OutputDebugLog(int nEvent);
+
   static inline CUlvane* m_pThis = nullptr;
   static inline int m_argc = 0;
   static inline char** m_argv = nullptr;
 
   static inline CPC88 m_pc88;
+  static inline CUlvScreenDrawer m_scrdrawer;
   static inline CUlvDirectX m_DX;
   static inline CUlvFrame m_frame;
   static inline CUlvParallelManager m_paraman;
+  static inline CUlvOptionManager m_optman;
 
   // The directories end in a slash.
   static inline std::string m_fstrStartDir;
@@ -85,6 +123,8 @@ class CUlvane {
   static inline std::string m_fstrDebugLogFileName;
   // Where the next screenshot goes.
   static inline std::string m_fstrWriteFileName;
+  // Null while logging is off.
+  static inline StreamPtr m_pfDebugLog;
 
   static inline int m_nConnectedParallelDeviceNo = 0;
   static inline bool m_bBoostMode = false;
@@ -121,6 +161,12 @@ class CUlvane {
  private:
   static bool Initialize();
   static bool Dispose();
+
+  // Never destroyed: when the display is lost the toolkit calls exit, and the machine then closes
+  // its files after this class's members have gone.
+  static inline auto& m_setUlvDiskImageMemory = *new std::set<CUlvDiskImageMemory>;
+  // Program counters on the log's current line.
+  static inline int m_nDebugLogCol = 0;
 };
 
 extern CUlvane ulvane;
