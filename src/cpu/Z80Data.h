@@ -15,6 +15,11 @@ inline constexpr uint8_t kFlagPV = 0x04;  // even parity, or overflow
 inline constexpr uint8_t kFlagN = 0x02;   // subtraction
 inline constexpr uint8_t kFlagC = 0x01;   // carry
 
+constexpr int FlagIf(bool bCondition, int nFlag) { return bCondition ? nFlag : 0; }
+constexpr int SignAndZero(uint8_t btResult) {
+  return (btResult & kFlagS) | FlagIf(btResult == 0, kFlagZ);
+}
+
 }  // namespace NZ80
 
 class CZ80Data {
