@@ -20,9 +20,9 @@ constexpr mode_t kPermissionBits = 07777;
 
 // Repeats read or write until every byte has been moved.
 template <typename TByte, typename TTransfer>
-bool TransferAll(const CFileDescriptor& file, std::span<TByte> abtData, TTransfer transfer) {
+bool TransferAll(int nDescriptor, std::span<TByte> abtData, TTransfer transfer) {
   while (!abtData.empty()) {
-    const ssize_t nMoved = transfer(file.Get(), abtData.data(), abtData.size());
+    const ssize_t nMoved = transfer(nDescriptor, abtData.data(), abtData.size());
     if (nMoved < 0 && errno == EINTR) continue;
     if (nMoved <= 0) return false;
     abtData = abtData.subspan(nMoved);
@@ -63,7 +63,7 @@ EResult WriteDirectly(const std::string& fstrPath, std::span<const uint8_t> abtD
   CFileDescriptor file(open(fstrPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) return EResult::kOpenFailed;
   const bool bWritten =
-      fcntl(file.Get(), F_SETFL, 0) == 0 && TransferAll(file, abtData, write) && file.Close();
+      fcntl(file.Get(), F_SETFL, 0) == 0 && WriteAll(file.Get(), abtData) && file.Close();
   return bWritten ? EResult::kOk : EResult::kTransferFailed;
 }
 
@@ -74,7 +74,7 @@ EResult WriteAndRename(const fs::path& path, std::span<const uint8_t> abtData,
       path.parent_path(), pstatOld ? S_IRUSR | S_IWUSR : kNewFileMode, pathTemporary);
   if (!file) return EResult::kOpenFailed;
   if (pstatOld) CopyOwnerAndMode(file, *pstatOld);
-  if (TransferAll(file, abtData, write) && fsync(file.Get()) == 0 && file.Close() &&
+  if (WriteAll(file.Get(), abtData) && fsync(file.Get()) == 0 && file.Close() &&
       rename(pathTemporary.c_str(), path.c_str()) == 0) {
     return EResult::kOk;
   }
@@ -83,6 +83,14 @@ EResult WriteAndRename(const fs::path& path, std::span<const uint8_t> abtData,
 }
 
 }  // namespace
+
+bool ReadAll(int nDescriptor, std::span<uint8_t> abtData) {
+  return TransferAll(nDescriptor, abtData, read);
+}
+
+bool WriteAll(int nDescriptor, std::span<const uint8_t> abtData) {
+  return TransferAll(nDescriptor, abtData, write);
+}
 
 EResult Read(const std::string& fstrPath, std::vector<uint8_t>& vectData, size_t nLimit) {
   vectData.clear();
@@ -98,7 +106,7 @@ EResult Read(const std::string& fstrPath, std::vector<uint8_t>& vectData, size_t
   } catch (const std::bad_alloc&) {
     return EResult::kTransferFailed;
   }
-  if (!TransferAll(file, std::span(vectRead), read)) return EResult::kTransferFailed;
+  if (!ReadAll(file.Get(), vectRead)) return EResult::kTransferFailed;
   vectData = std::move(vectRead);
   return EResult::kOk;
 }

@@ -48,6 +48,10 @@ enum class EResult {
   kTransferFailed,  // it opened, but its bytes could not be read or written
 };
 
+// These two move every byte, from the descriptor's position on, or fail.
+[[nodiscard]] bool ReadAll(int nDescriptor, std::span<uint8_t> abtData);
+[[nodiscard]] bool WriteAll(int nDescriptor, std::span<const uint8_t> abtData);
+
 // Reads a file, or its first nLimit bytes. Anything but a regular file fails at once, so a pipe or
 // a device can neither block nor flood the caller. On failure vectData is empty.
 [[nodiscard]] EResult Read(const std::string& fstrPath, std::vector<uint8_t>& vectData,
