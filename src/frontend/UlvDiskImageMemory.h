@@ -17,7 +17,7 @@ class CUlvDiskImageMemory {
   // A key for looking a block up.
   explicit CUlvDiskImageMemory(uint8_t* pbtData) : m_pbtData(pbtData) {}
 
-  // The results are those of the disk image file hooks, 0 for success. A file that may not be
+  // These return a CDiskImageFile::EResult. A file that may not be
   // written opens read-only whatever was asked for.
   [[nodiscard]] int Create(const std::string& fstrPath, bool bReadOnly);
   // Returns once the block's content is on the medium.
@@ -34,6 +34,9 @@ class CUlvDiskImageMemory {
   uint32_t m_dwSize = 0;
 
  private:
+  int Open(const std::string& fstrPath);
+  int Load();
+
   int m_nFD = -1;
   bool m_bMapped = false;
 };

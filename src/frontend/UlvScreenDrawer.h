@@ -1,6 +1,7 @@
 // Turns the machine's display state into a 640x400 bitmap of colour indices: the graphic layer with
 // the text over it. The video art board's picture goes into an RGB bitmap of its own. The drawer
-// clears the machine's update flags and never writes its memory.
+// clears the machine's update flags and never writes its memory. Latching the text, drawing the
+// graphics and drawing the text each have a source file.
 
 #pragma once
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 
 class CPC88;
 
@@ -29,6 +29,7 @@ class CUlvScreenDrawer {
   static constexpr uint8_t kColorBlack = 17;
   static constexpr int kColorCount = 18;
 
+  static constexpr int kCellWidth = 8;
   static constexpr int kTextColumns = 80;
   static constexpr int kTextRows = 25;
   using TextPane = std::array<uint8_t, kTextColumns * kTextRows>;
@@ -74,9 +75,36 @@ class CUlvScreenDrawer {
  private:
   enum EFont { kFontText, kFontHiragana, kFontPcg, kFontOption, kFontSemigraphic, kFontCount };
   static constexpr int kGlyphCount = 256;
-  using Glyph = std::array<uint8_t, 16>;  // rows 8-15 stay empty
+  static constexpr int kGlyphRows = 8;
+  using Glyph = std::array<uint8_t, 16>;  // the rows below the first eight stay empty
   using Font = std::array<Glyph, kGlyphCount>;
+
+  // What shapes the picture although a change of it raises none of the machine's update flags.
+  struct SUnflaggedState {
+    bool operator==(const SUnflaggedState&) const = default;
+
+    uint8_t btTextColorBase;
+    bool bDisplayStarted;
+    bool bN80V2Rom;
+  };
+
+  static void BuildFonts();
+  static bool UpdatePcgFont();
+  static void LatchPane(TextPane& abtChar, TextPane& abtAttr);
+  // The colour index of text colour 0.
+  static uint8_t GetTextColorBase();
+
+  static void DrawGraphics();
+  static void DrawText() { DrawTextLayer(false); }
+  static void DrawText2() { DrawTextLayer(true); }
+  static void DrawTextLayer(bool bBehindGraphics);
+  static EFont GetTextFont();
 
   static inline std::array<Font, kFontCount> m_abtFonts{};
   static inline std::array<std::array<bool, kGlyphCount>, kFontCount> m_abBlankFonts{};
+
+  // As they were at the last latch, the last refill of the PCG font and the last RGB picture.
+  static inline SUnflaggedState m_stateLatched{};
+  static inline bool m_bPcgOptionFont = false;
+  static inline bool m_bVABInterlace = false;
 };

@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include "frontend/toolkit/UlvHolders.h"
+
 class CUlvane;
 
 class CUlvView {
@@ -31,5 +33,9 @@ class CUlvView {
   static void OnDestroySignal(GtkWidget* hwnd, gpointer pData);
   static gboolean TimeOutCallback(gpointer pData);
 
-  static inline guint m_nTimeOutID = 0;
+  static inline CMainLoopSource m_nTimeOutID;
+  static inline TObjectPtr<GdkGC> m_pGC;
+  static inline THolder<GdkRgbCmap, gdk_rgb_cmap_free> m_rgbcmap;
+  // Which of the two bitmaps the last frame showed.
+  static inline bool m_bVABShown = false;
 };

@@ -37,6 +37,8 @@ class CUlvane {
   // Sets the calendar from the host's clock and resets the machine.
   static void DoReset();
   static void ParseCommandLine();
+  // Opens a tape or disk image named on the command line.
+  static void AddImageFile(const std::string& fstrPath);
   // Opens a ROM or font file for the machine, or returns null.
   static std::FILE* SysFileOpen(const std::string& strName);
   // False when there is no such device.
@@ -91,19 +93,14 @@ class CUlvane {
 
   // The execution log: UlvaneDebugLog.cpp. These report a log that cannot be written themselves.
 
-  enum ELogEvent {
-    kLogStart,
-    kLogEnd,
-    kLogChangeCpu,
-    kLogReset,
-    kLogMemoryImage,
-    kLogInstruction,
-  };
   // False when a log is open already or the file cannot be opened.
   static bool StartDebugLog();
   // False when no log is open.
   static bool EndDebugLog();
+  // Takes a CPC88::EDebugLogEvent.
   static void OutputDebugLog(int nEvent);
+  // For the end of the program, which leaves the log open.
+  static void FlushDebugLog();
 
   static inline CUlvane* m_pThis = nullptr;
   static inline int m_argc = 0;
