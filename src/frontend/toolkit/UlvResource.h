@@ -31,6 +31,7 @@ int GetUILanguage();
 void SetUILanguage(int nLanguage);
 // The language of the message locale as it was when first asked.
 int GetLocaleLanguage();
+bool IsJapaneseLocaleName(std::string strName);
 // The language in force: the setting, or the locale's if that is automatic.
 int GetResLanguage();
 bool IsResJapanese();
