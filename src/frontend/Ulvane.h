@@ -23,6 +23,7 @@
 #include "frontend/UlvParallelManager.h"
 #include "frontend/UlvScreenDrawer.h"
 #include "frontend/settings/UlvOptionManager.h"
+#include "frontend/toolkit/UlvHolders.h"
 #include "machine/PC88.h"
 #include "support/File.h"
 
@@ -34,6 +35,9 @@ class CUlvane {
 
   // Runs the program from start to end and returns its exit status.
   static int Execute();
+  // The steps before and after the main loop. Each reports its own failure on standard error.
+  static bool Initialize();
+  static bool Dispose();
   // Sets the calendar from the host's clock and resets the machine.
   static void DoReset();
   static void ParseCommandLine();
@@ -43,14 +47,19 @@ class CUlvane {
   static std::FILE* SysFileOpen(const std::string& strName);
   // False when there is no such device.
   static bool SelectParallelDevice(int nDeviceNo);
+  static const CUlvParallelUnit& GetConnectedUnit();
   // A null list stands for every option.
   static void SaveOptions(const std::vector<std::string>* pvectKey);
   static void SaveOption(const std::string& strKey);
   static void DefaultOptions(const std::vector<std::string>* pvectKey);
   static void DefaultOption(const std::string& strKey);
+  // One line on standard error, for a failure that has no dialog to show it. Always false.
+  static bool ReportFailure(const std::string& strWhat);
 
   // The idle loop: UlvaneIdle.cpp
 
+  // The emulated time that one pass runs.
+  static constexpr int kSliceMs = 2;
   static void OnIdle();
   // Forgets any lead or lag of emulated time against real time.
   static void ResetExecuteCounter();
@@ -66,6 +75,18 @@ class CUlvane {
   static void RestartSound();
   static void UpdateBeepPlayerVolumeMute();
   static void UpdatePcgPlayerVolumeMute();
+  // For a back end to call once it has put its players in place.
+  static void CreateBeepPlayer();
+  static void CreatePcgPlayer();
+
+  // Keeps the players silent while it lives.
+  class CSoundPause {
+   public:
+    CSoundPause() { PauseSound(); }
+    CSoundPause(const CSoundPause&) = delete;
+    CSoundPause& operator=(const CSoundPause&) = delete;
+    ~CSoundPause() { RestartSound(); }
+  };
 
   // Typed text: UlvaneTypedText.cpp
 
@@ -156,8 +177,54 @@ class CUlvane {
   static inline std::array<std::unique_ptr<CUlvBeepPlayer>, kPcgChannelCount> m_apPcgPlayer;
 
  private:
-  static bool Initialize();
-  static bool Dispose();
+  // Ulvane.cpp
+  static void FindDirectories();
+  static void ConnectMachine();
+  static bool CloseDiskImageFiles();
+
+  // UlvaneIdle.cpp
+  static gboolean IdleCallback(gpointer pData);
+  static void ExecuteSlice();
+  static uint32_t ReadExecTimer();
+  static void DoSleep(int nMs);
+
+  // UlvaneTone.cpp
+  static int GetBeepFrequency();
+  static void StopTones();
+  static void DestroyBeepPlayer();
+  static void DestroyPcgPlayer();
+
+  // UlvaneTypedText.cpp
+  static void OnReceivedClipboardText(GtkClipboard* pClipboard, const gchar* pgszText,
+                                      gpointer pData);
+
+  static inline TimerPtr m_pExecTimer;
+  static inline CMainLoopSource m_nIdleID;
+  // Real and emulated milliseconds: 1 at the start of the measuring period, 2 now.
+  static inline uint32_t m_dwExecTime1 = 0;
+  static inline uint32_t m_dwExecTime2 = 0;
+  static inline uint32_t m_dwExecPassCounter1 = 0;
+  static inline uint32_t m_dwExecPassCounter2 = 0;
+
+  // For the BEEP bit and the sing bit ("Ex"): its level, a ring that counts its changes in each of
+  // the last few slices, and the sum over that ring.
+  static constexpr int kBeepQueueSize = 5;
+  static inline bool m_bBeepPortStatus = false;
+  static inline bool m_bExBeepPortStatus = false;
+  static inline std::array<int, kBeepQueueSize> m_anBeepQueue{};
+  static inline std::array<int, kBeepQueueSize> m_anExBeepQueue{};
+  static inline int m_nBeepQueuePtr = 0;
+  static inline int m_nBeepUpdateCount = 0;
+  static inline int m_nExBeepUpdateCount = 0;
+  static inline std::array<int, kPcgChannelCount> m_anPcgFrequency{};
+  static inline int m_nSoundPauseCount = 0;
+
+  // The key stroke for each character that can be typed.
+  using CharTable = std::array<uint16_t, 162>;
+  static const CharTable m_awIMECharTable;
+  static inline std::deque<uint16_t> m_queueIMEChar;
+  // Emulated milliseconds spent on the stroke at the front.
+  static inline int m_nIMECharWait = 0;
 
   // Never destroyed: when the display is lost the toolkit calls exit, and the machine then closes
   // its files after this class's members have gone.

@@ -10,7 +10,7 @@ namespace {
 constexpr int kCountersPerLine = 8;
 
 void ReportLogFailure() {
-  std::fprintf(stderr, "ulvane: cannot write %s\n", CUlvane::m_fstrDebugLogFileName.c_str());
+  CUlvane::ReportFailure("cannot write " + CUlvane::m_fstrDebugLogFileName);
 }
 
 // A stream remembers its first failure, so a full disk is reported once and not for every
