@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <span>
 #include <vector>
@@ -75,8 +76,10 @@ class CPC88Fdc {
   // What the execution phase of a command does with the data register.
   enum class ETransfer { kNone, kRead, kWrite, kScan, kFormat, kDiagnostic };
 
+  enum class ESearch { kFound, kAbsent, kFailed };
+
   struct SCommand {
-    ECommand command;
+    ECommand code;
     int nLength;
     void (*pStart)();
     ETransfer transfer;
@@ -121,11 +124,11 @@ class CPC88Fdc {
   static constexpr uint8_t kST2ControlMark = 0x40;
 
   static constexpr int kAny = -1;      // as a wanted C, H, R or N
-  static constexpr int kKeep = -1;     // as the cylinder or head of a seek
+  static constexpr int kKeep = -1;     // as the cylinder of a seek
   static constexpr int kUnknown = -1;  // as a track's sector count
 
   // PC88Fdc.cpp: the phases, the status bytes and the commands that move no data.
-  static const SCommand& GetCommand();
+  static SCommand DecodeCommand(uint8_t btFirst);
   static int GetCommandDrive() { return m_abtCommands[1] & kUnitDrive; }
   static int GetCommandHead() { return m_abtCommands[1] & kUnitHead ? 1 : 0; }
   static void TakeCommandByte(uint8_t btData);
@@ -145,15 +148,16 @@ class CPC88Fdc {
   static void RejectCommand();
 
   // PC88FdcSearch.cpp: the drives, and finding a sector.
+  static void ReturnToFirstSector(int nDrive);
   static CDiskImage* GetDisk(int nDrive);
   static std::span<uint8_t> GetTrack(int nDrive);
   static bool IsWritable(int nDrive);
   static void DoSeek(int nDrive, int nCylinder, int nHead);
   static bool InitTrackInfo(int nDrive);
-  static void BeginSearch();
-  static void BeginSearchForAnySector(int nEOT, int nDTL);
+  static void SetUpExecution();
+  static void BeginSearchForAnySector();
   static bool FindSector();
-  static bool SearchTrack(bool& bAbsent);
+  static ESearch SearchTrack();
   static void PassSector(const SSectorHeader& header);
   static bool IsWanted(const SSectorHeader& header, uint8_t& btST2);
   static bool TakeSector(const SSectorHeader& header, uint32_t dwHeaderOfs);
@@ -164,14 +168,15 @@ class CPC88Fdc {
 
   // PC88FdcTransfer.cpp: reading, writing and scanning sectors.
   static void StartTransfer();
+  static bool FindFirstSector();
   static uint8_t* GetDataByte();
   static uint8_t* NextSectorByte();
   static void SetDataError();
   static uint8_t ReadSectorByte();
   static void WriteSectorByte(uint8_t btData);
   static void ScanSectorByte(uint8_t btData);
-  static void EndSector();
-  static void FindNextSector();
+  static void GoToNextSector();
+  static void EndScannedSector();
   static void EndTransfer();
   static void BackupStatus();
   static void RestoreStatus();
@@ -182,10 +187,13 @@ class CPC88Fdc {
   static void WriteFormatByte(uint8_t btData);
   static void StartReadDiagnostic();
   static bool BuildReadDiagInfo();
+  static void BuildTrackImage();
   static uint8_t ReadDiagnosticByte();
   static void ClearReadDiagInfo();
 
   static inline EPhase m_nPhase = EPhase::kCommand;
+  // The row of the command table for the first of m_abtCommands.
+  static inline SCommand m_command{};
   static inline uint8_t m_btDataReg = 0;
   static inline std::array<uint8_t, 9> m_abtCommands{};
   static inline int m_nCommandCount = 0;

@@ -25,6 +25,8 @@ struct SSectorHeader {
   bool IsDoubleDensity() const { return btDensity == kDoubleDensity; }
   bool IsDeleted() const { return btDataMark != kNormalData; }
   bool HasIDError() const;
+  // False if the density or the data mark is none of the values above.
+  bool HasUsualMarks() const;
 
   uint8_t btC, btH, btR, btN;
   uint16_t wSectorCount;

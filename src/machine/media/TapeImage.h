@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <list>
 #include <span>
 #include <string>
@@ -64,7 +63,7 @@ class CTapeImage {
   // Only while data is ready.
   uint8_t TakeByte();
 
-  // Recording stops when the time line is full, after some 124 hours.
+  // A recording ends when it would no longer load, after some 170 hours of data.
   void RecordByte(uint8_t btData);
   void RecordCarrier(int nTicks);
   void SetCarrier(bool bSpace);
@@ -81,29 +80,34 @@ class CTapeImage {
   static constexpr int kTicksPerByte600 = 88;
   static constexpr int kTicksPerByte1200 = 44;
   static constexpr int kMaxWaitTick = 2 * kTicksPerSecond;
-  static constexpr int kMaxTick = std::numeric_limits<int>::max();
+  static constexpr size_t kMaxFileSize = 64 << 20;
   static constexpr uint16_t kTypeDefault = 0x00CC;  // 8 bits, no parity, 2 stop bits
   static constexpr uint16_t kType1200Baud = 0x0100;
   static constexpr size_t kUsualTagDataSize = 0x8000;
-  // A t88 data tag gives the length of its fields and its bytes together in 16 bits.
+  static constexpr size_t kTagHeaderSize = 4;
   static constexpr size_t kDataFieldsSize = 12;
+  // A t88 data tag gives the length of its fields and its bytes together in 16 bits.
   static constexpr size_t kMaxTagDataSize = 0xFFFF - kDataFieldsSize;
 
   // TapeImage.cpp
   static int ClampTick(int64_t nTick);
   static EResult ReadFile(const std::string& fstrPath, std::vector<uint8_t>& vectFile);
   static EResult WriteFile(const std::string& fstrPath, std::span<const uint8_t> abtFile);
+  EResult FinishLoading(const std::string& fstrPath, EResult result);
   void MoveToBlock(int nBlock);
+  bool IsFull() const;
   void CloseCarrierRun();
+  CTapeImageTag& AppendTimedTag(ETagID id, int64_t nTicks);
 
   // TapeImageT88.cpp
-  EResult ReadTags(std::span<const uint8_t> abtFile);
+  static size_t GetFieldsSize(const CTapeImageTag& tag);
+  EResult ReadTags(std::span<const uint8_t> abtRest);
   EResult ReadTag(uint16_t wTagID, size_t nBodySize, std::span<const uint8_t> abtRest);
   void WriteTag(const CTapeImageTag& tag, std::vector<uint8_t>& vectFile) const;
 
   // TapeImageCmt.cpp
+  void LayOutRecordings();
   void AppendSegment(size_t nBegin, size_t nEnd, bool bHeader);
-  CTapeImageTag& AppendTimedTag(ETagID id, size_t nTicks);
 
   // One entry for each data tag that holds bytes; an empty one is part of the gap around it.
   std::vector<int> m_vectBlockOfs;
