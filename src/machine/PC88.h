@@ -130,12 +130,14 @@ class CPC88 {
   static int StepMain();
   template <int kClockRatio>
   static void StepSub();
+  template <bool kWait, int kClockRatio>
+  static int StepMainAndCatchUp();
+  template <bool kWait, int kClockRatio>
+  static int StepSubAndCatchUp();
   template <bool kWait>
   static void RunBatch();
-  template <bool kWait>
-  static void RunOneCpu();
   template <bool kWait, int kClockRatio>
-  static void RunTwoCpus();
+  static void RunSlice();
   template <bool kWait, int kClockRatio>
   static int StepDebugged();
   // One instruction of the debugged CPU while the other keeps up; returns the main CPU's clocks.

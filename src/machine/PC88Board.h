@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 #include "cpu/Z80.h"
 
@@ -57,6 +59,12 @@ class TPC88Board : public TZ80<kInstance, 4096, 1> {
   static void Write_Wait(int nAddress, uint8_t btData) {
     ++Cpu::m_nExecClock;
     Write(nAddress, btData);
+  }
+
+  // Stores a value and tells whether that made a difference.
+  template <typename TValue>
+  static bool Change(TValue& member, std::type_identity_t<TValue> value) {
+    return std::exchange(member, value) != value;
   }
 
   static void SetReadPages(SPages pages, ReadHandler pRead, ReadHandler pFetch) {

@@ -138,10 +138,22 @@ class CPC88Z80Main : public TPC88Board<1> {
   static inline bool m_bVABUpdate = true;
 
  private:
+  static constexpr SPages kRomPages{0x0, 0x7};
+  static constexpr SPages kFixedRomPages{0x0, 0x5};
+  static constexpr SPages kIERomPages{0x6, 0x7};
+  static constexpr SPages kTextWindowPage{0x8, 0x8};
+  static constexpr SPages kGraphicPages{0xC, 0xF};
+  static constexpr SPages kGraphicPages_N80{0x8, 0xB};
+  static constexpr SPages kFastTVRamPage{0xF, 0xF};
+
   // The graphic bank number that shows main RAM instead of a plane.
   static constexpr int kMainRamBank = 3;
   static constexpr uint8_t kExRamReadable = 0x01;
   static constexpr uint8_t kExRamWritable = 0x10;
+
+  static void SetByteOfWord(uint16_t& wWord, bool bHigh, uint8_t btData) {
+    wWord = bHigh ? (wWord & 0x00FF) | btData << 8 : (wWord & 0xFF00) | btData;
+  }
 
   // PC88Z80Main.cpp
   static void ResetWaitPolicy();
@@ -173,6 +185,8 @@ class CPC88Z80Main : public TPC88Board<1> {
   static void ResetMemoryMap();
   static void MapMainRam(SPages pages);
   static void MapIERom(int nBank);
+  static void MapN80Rom(SPages pages);
+  static void ChooseRomB7Fetch();
   static void MemBankRomRamMode(bool bAllRam, bool bNBasicRom);
   static void MemBankIERomMode(bool bDisable, int nBank);
   static void MemBankExRamWriteMode();
@@ -215,13 +229,18 @@ class CPC88Z80Main : public TPC88Board<1> {
   static void WriteMemoryGVRamEx0to1(int nAddress, uint8_t btData);
 
   static void ResetGraphicAccess();
-  static void MapPlane(SPages window, int nBank);
+  static void ExpandPixels(int nAddress);
+  static uint8_t& PlaneByte(int nPlane, int nAddress);
+  template <int kPlane>
+  static void MapPlane(SPages window);
+  static void MapGraphicBank(SPages window, int nBank);
+  static void HideGVRam(SPages window);
   static void MapAllPlanes(SPages window, bool bGAM, int nGDM);
   static void MemBankGVRamMode(int nBank);
   static void MemBankGVRamModeEx(bool bGAM, int nGDM);
   static void MemBankGVRamMode_N80(int nBank);
   static void MemBankGVRamModeEx_N80(bool bGAM, int nGDM);
-  static void SetGraphicExGVAM(bool bExtended);
+  static void SetGraphicExGVAM(SPages window, bool bExtended);
   static void SetCompareColor(uint8_t btData);
   static void UpdateGVRamAccess();
   static void WriteIO_34(int nPort, uint8_t btData);
@@ -234,7 +253,7 @@ class CPC88Z80Main : public TPC88Board<1> {
   // PC88Z80MainDisplay.cpp
   static void ResetDisplay();
   static void HideLayers(uint8_t btData, int nGraphicLayers);
-  static void SetN80Palette(bool bColorMode, bool b320Dots, uint8_t btColor);
+  static void SetN80Palette();
   static void WriteIO_31(int nPort, uint8_t btData);
   static void WriteIO_31_N80(int nPort, uint8_t btData);
   static int ReadIO_50(int nPort);
@@ -255,7 +274,7 @@ class CPC88Z80Main : public TPC88Board<1> {
   // PC88Z80MainPortMap.cpp
   static void ResetPorts();
   static void InstallCommonPorts();
-  static void InstallN80Ports();
+  static void InstallModePorts();
   static void RemoveNewerPorts();
 
   // PC88Z80MainPorts.cpp
