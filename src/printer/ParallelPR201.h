@@ -8,7 +8,9 @@
 
 #include <array>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printer/ParallelPrinter.h"
@@ -36,16 +38,44 @@ constexpr uint8_t kVFUValid = 0x40;
 constexpr uint8_t kVFUChannel1 = 0x01;  // the top of the form
 constexpr uint8_t kVFUChannel2 = 0x02;  // a vertical tab; together with channel 1, the page end
 constexpr uint8_t kVFUTopOfForm = kVFUValid | kVFUChannel1;
+constexpr int kVFUMaxLines = 127;  // after the top of the form
+
 constexpr int kVFUChannels = 6;
-constexpr int kVFUMaxLines = 127;
+constexpr int kTopOfFormChannel = 0;
+constexpr int kVertTabChannel = 1;
+
+// A table begins at its first top of form, and from there on only valid lines count.
+constexpr bool IsVFULineCounted(uint8_t btChannels, int nLinesSoFar) {
+  const uint8_t btNeeded = nLinesSoFar == 0 ? kVFUTopOfForm : kVFUValid;
+  return (btChannels & btNeeded) == btNeeded;
+}
 
 // Stands in place of an enlargement factor.
 constexpr int kHalfSize = -2;
+constexpr bool IsEnlargement(int nFactor) {
+  return (nFactor >= 1 && nFactor <= 4) || nFactor == 6 || nFactor == 8;
+}
 
 // The two-byte codes that are set aside for user-defined characters.
 constexpr bool IsDBGaijiCode(uint16_t wCode) {
   const uint8_t btLow = wCode & 0xFF;
   return wCode >= 0x7620 && wCode <= 0x785F && btLow >= 0x20 && btLow <= 0x7F;
+}
+
+struct SImageFormat {
+  int nBytesPerColumn = 0;
+  bool bRepeated = false;  // one column is sent, to be printed many times
+};
+
+// From the letter of the escape sequence.
+constexpr SImageFormat GetImageFormat(uint8_t btCommand) {
+  constexpr std::string_view kWhole = "SIJ";
+  constexpr std::string_view kRepeated = "VWU";
+  for (int nBytes = 1; nBytes <= CDotPattern::BytesPerColumn(kHeadHeight); ++nBytes) {
+    if (btCommand == kWhole[nBytes - 1]) return {nBytes, false};
+    if (btCommand == kRepeated[nBytes - 1]) return {nBytes, true};
+  }
+  return {};
 }
 
 }  // namespace NPR201
@@ -156,6 +186,8 @@ class CParallelPR201 final : public CParallelPrinter, public SPR201Settings {
   bool OutputTextSB(uint8_t btCode);
   bool OutputTextDB(uint16_t wCode);  // a high byte of 0 is a one-byte character in kanji mode
   bool OutputTextNull(int nWidthHR, bool bScaled);
+  // Each one-byte mode has its own user-defined characters, and others for use with hiragana.
+  static uint16_t GetSBGaijiCode(ECharMode eMode, bool bHiragana, uint8_t btCode);
   bool RegisterGaiji(const CPrinterGaiji& gaiji);
   bool RemoveAllSBGaiji();
   bool RemoveAllDBGaiji();
@@ -190,9 +222,10 @@ class CParallelPR201 final : public CParallelPrinter, public SPR201Settings {
   bool OutputKanji(uint16_t wCode);
   bool OutputHalfHeightText(SCell cell);
   bool OutputText(SCell cell);
+  void MakeRoom(int nAdvanceHR, int nVertScale);
 
-  bool OutputColumns(uint8_t btCommand, int nColumns, std::span<const uint8_t> abtData,
-                     int nDotsPerColumn);
+  bool OutputColumns(NPR201::SImageFormat format, int nColumns, std::span<const uint8_t> abtData,
+                     int nPitch);
 
   int m_nSelectedPaper = kPaperContinuous15;
   bool m_bPaperCentering = true;
