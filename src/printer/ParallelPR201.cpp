@@ -23,6 +23,8 @@ void CParallelPR201::ResetSettings() {
   for (int nStop = kFinePerInch; nStop < m_nFormLength; nStop += kFinePerInch) {
     m_asetVFU[kVertTabChannel].insert(nStop);
   }
+  RemoveAllSBGaiji();
+  RemoveAllDBGaiji();
   ChangeComandState(&CPR201ANKCommandState::m_cstateANK);
   if (!m_bCutSheet) {
     m_nFormPos = 0;

@@ -80,7 +80,7 @@ constexpr SImageFormat GetImageFormat(uint8_t btCommand) {
 
 }  // namespace NPR201
 
-// All that a reset puts back to a fixed value.
+// What the commands set, with the values that a reset puts back.
 struct SPR201Settings {
   enum class ECharMode {
     kHighSpeedPica = 1,
@@ -136,8 +136,6 @@ struct SPR201Settings {
   int m_nRepeat = 1;
 
   bool m_bUserANK = false;
-  std::set<CPrinterGaiji> m_setSBGaiji;
-  std::set<CPrinterGaiji> m_setDBGaiji;
 };
 
 class CParallelPR201 final : public CParallelPrinter, public SPR201Settings {
@@ -232,4 +230,6 @@ class CParallelPR201 final : public CParallelPrinter, public SPR201Settings {
   // The head's place on the page and in the form, in fine units.
   int m_nPaperPos = 0;
   int m_nFormPos = 0;
+  std::set<CPrinterGaiji> m_setSBGaiji;
+  std::set<CPrinterGaiji> m_setDBGaiji;
 };
