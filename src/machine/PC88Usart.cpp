@@ -34,12 +34,6 @@ constexpr int kChannel1200Baud = 1;
 // Main-CPU clocks from the program taking a byte to the next one being announced.
 constexpr int kReadDelay = 4000;
 
-// The ticks of tape that pass in nClocks.
-int CountTicks(int& nCounter, int nPeriod, int nClocks) {
-  nCounter -= nClocks;
-  return nCounter > 0 ? 0 : NClockCounter::Reload(nCounter, nPeriod);
-}
-
 }  // namespace
 
 void CPC88Usart::Initialize() {
@@ -129,19 +123,13 @@ void CPC88Usart::WriteCassetteControl(uint8_t btPort30) {
   m_timageSave.Set1200Baud(m_nChannelMode == kChannel1200Baud);
 }
 
-void CPC88Usart::TickTapes(int nClocks) {
-  if (m_nReceiveEnable) {
-    int& nWaitTick = m_timageLoad.m_nWaitTick;
-    if (nWaitTick > 0) {
-      nWaitTick -= CountTicks(m_nUsartLoadCounter, m_nUsartCounterMax, nClocks);
-      if (nWaitTick <= 0) SetReceiveRequest(true);
-    }
-    if (m_nDataReadDelay > 0 && (m_nDataReadDelay -= nClocks) <= 0) SetReceiveRequest(true);
-  }
-  if (m_bSendEnable) {
-    const int nTicks = CountTicks(m_nUsartSaveCounter, m_nUsartCounterMax, nClocks);
-    if (nTicks > 0) m_timageSave.RecordCarrier(nTicks);
-  }
+void CPC88Usart::PlayGap() {
+  m_timageLoad.m_nWaitTick -= NClockCounter::Reload(m_nUsartLoadCounter, m_nUsartCounterMax);
+  if (m_timageLoad.m_nWaitTick <= 0) SetReceiveRequest(true);
+}
+
+void CPC88Usart::RecordCarrier() {
+  m_timageSave.RecordCarrier(NClockCounter::Reload(m_nUsartSaveCounter, m_nUsartCounterMax));
 }
 
 bool CPC88Usart::IsReceiving() { return m_bMotorOn && m_nReceiveEnable && IsDataReady(); }

@@ -30,9 +30,14 @@ class CPC88Usart {
   static std::optional<uint8_t> ReadDataSkippingGap();
 
   static void Tick(int nClocks) {
-    if (m_bMotorOn) [[unlikely]] {
-      TickTapes(nClocks);
+    if (!m_bMotorOn) [[likely]] {
+      return;
     }
+    if (m_nReceiveEnable) {
+      if (m_timageLoad.m_nWaitTick > 0 && (m_nUsartLoadCounter -= nClocks) <= 0) PlayGap();
+      if (m_nDataReadDelay > 0 && (m_nDataReadDelay -= nClocks) <= 0) SetReceiveRequest(true);
+    }
+    if (m_bSendEnable && (m_nUsartSaveCounter -= nClocks) <= 0) RecordCarrier();
   }
 
   static inline int m_nBaseClock = 4;
@@ -43,7 +48,8 @@ class CPC88Usart {
   static inline CTapeImage m_timageSave;
 
  private:
-  static void TickTapes(int nClocks);
+  static void PlayGap();
+  static void RecordCarrier();
   static void WriteMode(uint8_t btMode);
   static void WriteCommand(uint8_t btCommand);
   static bool IsReceiving();
