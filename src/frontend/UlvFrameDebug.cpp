@@ -151,7 +151,7 @@ void CUlvFrame::SwitchDebugging(int nMode) {
 }
 
 void CUlvFrame::ShowDebugPanel() {
-  CUlvDebugWnd::Create(m_hWnd.get(), *m_pUlvk);
+  CUlvDebugWnd::Create(m_hWnd.get(), m_pUlvk);
   const std::pair<GtkWidget*, unsigned> aButton[] = {{CUlvDebugWnd::m_hbtnStep, kMenuDebugStep},
                                                      {CUlvDebugWnd::m_hbtnTrace, kMenuDebugTrace},
                                                      {CUlvDebugWnd::m_hbtnStep2, kMenuDebugStep2}};
