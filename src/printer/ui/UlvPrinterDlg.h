@@ -12,14 +12,14 @@
 
 class CUlvPrinterDlg : public CUlvDialog {
  public:
-  explicit CUlvPrinterDlg(CParallelPrinter* pPrinter)
-      : CUlvDialog(nullptr), m_pPrinter(pPrinter) {}
+  explicit CUlvPrinterDlg(CParallelPrinter* pPrinter) : CUlvDialog(nullptr), m_pPrinter(pPrinter) {}
 
   int DoModal() override;
 
  private:
   static bool DlgProc(GtkWidget* hwndDialog, bool bInit, int nDialogID);
   static void SetChildren(GtkWidget* hwndDialog, bool bFirstPage, bool bRebuild);
+  static void SetPaperControls(GtkWidget* hwndDialog);
   static void OnClickedSignalPrinterOperate(GtkWidget* hbtnClicked, GtkWidget* hwndDialog);
 
   static void DoPrinterPaper(GtkWidget* hwndDialog);
