@@ -2,9 +2,6 @@
 
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
-#include "frontend/dialogs/UlvDiskImageDlg.h"
-#include "frontend/dialogs/UlvTapeImageDlg.h"
-#include "frontend/dialogs/UlvVersionDlg.h"
 #include "frontend/toolkit/UlvFileDlg.h"
 #include "frontend/toolkit/UlvResource.h"
 
@@ -55,8 +52,6 @@ void CUlvFrame::OnSystemMenuCommand(unsigned nID) {
     case kMenuPasteText:
       CUlvane::DoClipboardPasteText();
       return;
-    case kMenuEnvSet:
-      return EditSettings();
     case kMenuParallelSettings:
       return EditParallelDevice();
   }
@@ -84,21 +79,7 @@ void CUlvFrame::EditParallelDevice() {
 }
 
 void CUlvFrame::OnImageMenuCommand(unsigned nID) {
-  if (nID == kMenuMemoryImage) {
-    LoadMemoryImage();
-  } else if (nID == kMenuDiskImage) {
-    const CUlvane::CSoundPause pause;
-    CUlvDiskImageDlg dlg(m_hWnd.get());
-    CUlvDiskImageDlg::m_pFdc = &CPC88::m_fdc;
-    CUlvDiskImageDlg::m_pDiskImageCollection = &CPC88::m_dicDisks;
-    dlg.DoModal();
-  } else if (nID == kMenuTapeImage) {
-    const CUlvane::CSoundPause pause;
-    CUlvTapeImageDlg dlg(m_hWnd.get());
-    CUlvTapeImageDlg::m_ptimageLoad = &CPC88Usart::m_timageLoad;
-    CUlvTapeImageDlg::m_ptimageSave = &CPC88Usart::m_timageSave;
-    dlg.DoModal();
-  }
+  if (nID == kMenuMemoryImage) LoadMemoryImage();
 }
 
 void CUlvFrame::LoadMemoryImage() {
@@ -116,8 +97,4 @@ void CUlvFrame::LoadMemoryImage() {
   CUlvane::OutputDebugLog(CPC88::kLogMemoryImage);
 }
 
-void CUlvFrame::OnHelpMenuCommand(unsigned nID) {
-  if (nID != kMenuAbout) return;
-  const CUlvane::CSoundPause pause;
-  CUlvVersionDlg(m_hWnd.get()).DoModal();
-}
+void CUlvFrame::OnHelpMenuCommand(unsigned) {}

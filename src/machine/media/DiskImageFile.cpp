@@ -30,11 +30,12 @@ int CDiskImageFile::GetDiskImageIndex(const CDiskImage* pDisk) const {
   return bOwn ? pDisk->m_nImageIndex : -1;
 }
 
-void CDiskImageFile::Release() {
+int CDiskImageFile::Release() {
   m_strFileName.clear();
   m_bReadOnly = false;
-  if (m_pbtFile) m_pDiskImageFileCloseCallback(m_pbtFile);
+  const int nResult = m_pbtFile ? m_pDiskImageFileCloseCallback(m_pbtFile) : kOk;
   m_pbtFile = nullptr;
   m_dwFileSize = 0;
   m_listDiskImage.clear();
+  return nResult;
 }

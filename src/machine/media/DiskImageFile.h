@@ -27,6 +27,9 @@ class CDiskImageFile {
 
   // Returns an EResult. Whatever follows the last valid disk is ignored and left as it is.
   int Load(const std::string& fstrPath, bool bReadOnly);
+  // Closes the file, whose disks must be out of the drives. The EResult tells whether the changes
+  // to them reached the file.
+  int Release();
   // -1 for a disk of another file.
   int GetDiskImageIndex(const CDiskImage* pDisk) const;
 
@@ -42,8 +45,6 @@ class CDiskImageFile {
   std::list<CDiskImage> m_listDiskImage;
 
  private:
-  void Release();
-
   int m_nNextImageIndex = 0;
   uint8_t* m_pbtFile = nullptr;
   uint32_t m_dwFileSize = 0;
