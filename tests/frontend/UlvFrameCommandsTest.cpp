@@ -1,0 +1,115 @@
+// The menu and the commands of its System and Image parts.
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "frontend/AppTest.h"
+#include "frontend/RecordingPlayer.h"
+#include "printer/ParallelPrinter.h"
+
+namespace {
+
+constexpr char kSettingsFile[] = "bin/Ulvane.ini";
+
+class Commands : public CAppTest {
+ protected:
+  // Moves the CPU, so that a reset can be told by its being back at 0.
+  static void LeaveResetState() { CPC88Z80Main::m_regpPC = 0x1234; }
+  static bool WasReset() { return CPC88Z80Main::m_regpPC == 0; }
+};
+
+TEST_F(Commands, ModeAndClockResetTheMachineAndAreSaved) {
+  Start();
+  const std::pair<unsigned, const char*> aCase[] = {
+      {kMenuBasicN, "basic=n\n"},         {kMenuBasicV1S, "basic=v1s\n"},
+      {kMenuBasicV1H, "basic=v1h\n"},     {kMenuBasicV1H, "basic=v1h\n"},
+      {kMenuBasicN80V1, "basic=n80v1\n"}, {kMenuBasicN80V2, "basic=n80v2\n"},
+      {kMenuBasicV2, "basic=v2\n"},       {kMenuClock8MHz, "clock=8\n"},
+      {kMenuClock4MHz, "clock=4\n"},
+  };
+  for (const auto& [nID, pszEntry] : aCase) {
+    SCOPED_TRACE(pszEntry);
+    LeaveResetState();
+    Choose(nID);
+    EXPECT_TRUE(WasReset());
+    EXPECT_EQ(ReadText(kSettingsFile), std::string("[option]\n") + pszEntry);
+    std::filesystem::remove(kSettingsFile);
+    OpenMenu();
+    EXPECT_TRUE(IsChecked(nID));
+  }
+}
+
+TEST_F(Commands, OpeningAMenuShowsTheStateAndRunsNothing) {
+  Start({"-basic:v1s", "-parallel:pr201"});
+  EXPECT_TRUE(IsChecked(kMenuBasicV1S) && IsChecked(kMenuParallelFirst + 1));
+  EXPECT_TRUE(IsSensitive(kMenuParallelSettings));
+  EXPECT_EQ(GetMenuItem(kMenuParallelFirst + 2), nullptr);
+  EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(GetMenuItem(kMenuParallelFirst + 1))),
+               "PC-PR201(_1)");
+
+  CPC88::m_nBasicMode = kBasicN;
+  CUlvane::m_bBoostMode = true;
+  CUlvane::SelectParallelDevice(0);
+  LeaveResetState();
+  OpenMenu();
+  EXPECT_TRUE(IsChecked(kMenuBasicN) && IsChecked(kMenuBoost) && IsChecked(kMenuParallelFirst));
+  EXPECT_FALSE(IsChecked(kMenuBasicV1S) || IsSensitive(kMenuParallelSettings));
+  EXPECT_TRUE(CUlvane::m_bBoostMode);
+  EXPECT_FALSE(WasReset());
+  EXPECT_FALSE(std::filesystem::exists(kSettingsFile));
+}
+
+TEST_F(Commands, ASettingThatCannotBeSavedIsReportedUnlessSavingIsOff) {
+  Start();
+  std::filesystem::create_directory(kSettingsFile);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(PressAccelerator('b'));
+  EXPECT_TRUE(CUlvane::m_bBoostMode);
+  CUlvane::m_bSaveEnv = false;
+  Choose(kMenuBoost);
+  EXPECT_FALSE(CUlvane::m_bBoostMode);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ulvane: cannot write " + CUlvane::m_fstrEnvFileName + "\n");
+}
+
+TEST_F(Commands, AScreenshotIsWrittenOrItsFailureShown) {
+  Start();
+  ChooseFile(m_folder.Path("a.xwd"));
+  Choose(kMenuScreenshot);
+  EXPECT_EQ(ReadBytes("a.xwd").size(), 256316u);
+  // GTK's chooser leaks when it loads the icon for a picture.
+  std::filesystem::remove("a.xwd");
+
+  const CFileSizeLimit limit(100000);
+  ChooseFile(m_folder.Path("b.xwd"));
+  ExpectMessageBox("Export Screenshot", "An error occurred while writing.");
+  Choose(kMenuScreenshot);
+}
+
+TEST_F(Commands, AMemoryImageStartsOrItsFailureIsShown) {
+  Start();
+  ASSERT_EQ(mkfifo("pipe.n80", 0600), 0);
+  ChooseFile(m_folder.Path("pipe.n80"));
+  ExpectMessageBox("Load Memory Image", "An error occurred while reading.");
+  Choose(kMenuMemoryImage);
+  EXPECT_EQ(CPC88::m_nBasicMode, kBasicN88V2);
+
+  WriteBytes("a.n80", Bytes(0x7F40));
+  ChooseFile(m_folder.Path("a.n80"));
+  Choose(kMenuMemoryImage);
+  EXPECT_EQ(CPC88Z80Main::m_regpPC, 0xFF3D);
+}
+
+TEST_F(Commands, ThePrinterIsFlushedAndPausedForItsDialog) {
+  Start({"-parallel:pr201"});
+  auto& printer = dynamic_cast<CParallelPrinter&>(*CPC88Z80Main::m_pParallelDevice);
+  Print("A\r\n");
+  WhenDialogOpens([&](GtkWidget*) {
+    EXPECT_EQ(printer.GetPageCount(), 1);
+    EXPECT_TRUE(printer.IsBusy());
+  });
+  Choose(kMenuParallelSettings);
+  EXPECT_FALSE(printer.IsBusy());
+}
+
+}  // namespace
