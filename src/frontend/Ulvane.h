@@ -120,7 +120,7 @@ class CUlvane {
   static bool EndDebugLog();
   // Takes a CPC88::EDebugLogEvent.
   static void OutputDebugLog(int nEvent);
-  // For the end of the program, which leaves the log open.
+  // Brings the file up to date: while the debugged CPU stands, and at the end of the program.
   static void FlushDebugLog();
 
   static inline CUlvane* m_pThis = nullptr;

@@ -30,6 +30,7 @@ void WriteEventLine(std::FILE* pLog, int nEvent) {
       break;
     case CPC88::kLogEnd:
       std::fputs("Log End\n\n", pLog);
+      std::fflush(pLog);
       break;
     case CPC88::kLogChangeCpu:
       std::fprintf(pLog, "Change CPU(%s)\n", pszCpu);

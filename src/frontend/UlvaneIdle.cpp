@@ -25,6 +25,7 @@ void CUlvane::OnIdle() {
   m_dwExecTime2 = ReadExecTimer();
   if (CUlvFrame::IsDebugStopped()) {
     StopTones();
+    FlushDebugLog();
     CPC88Z80Main::m_pParallelDevice->OnIdle(kSliceMs);
     return DoSleep(1);
   }
