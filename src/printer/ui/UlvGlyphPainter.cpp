@@ -32,6 +32,10 @@ constexpr uint16_t awOfs2[] = {0x2122, 0x2123, 0x2124, 0x2125};
 constexpr double kSmallKanaShift = 0.1;
 constexpr double kPunctuationShift = 0.6;
 
+// Japanese fonts have no italic face, and cairo makes up a bold one but not a slanted one.
+constexpr double kItalicSlope = 0.2;
+constexpr cairo_matrix_t kItalicShear = {1, 0, -kItalicSlope, 1, 0, 0};
+
 static_assert(std::ranges::is_sorted(awNotTurn) && std::ranges::is_sorted(awOfs1) &&
               std::ranges::is_sorted(awOfs2));
 
@@ -64,9 +68,10 @@ CUlvGlyphPainter::CUlvGlyphPainter(cairo_t* pCairo)
     : m_pCairo(pCairo),
       m_strMinchoFamily(FindJapaneseFamily(NUlvResource::GetResStr("MS Mincho"), "serif")),
       m_strGothicFamily(FindJapaneseFamily(NUlvResource::GetResStr("MS Gothic"), "monospace")) {
-  // Metrics rounded to whole pixels would push small text out of its row in the preview.
+  // Fitted to whole pixels, the preview's small glyphs would clot and slip out of their rows.
   const FontOptionsPtr pOptions(cairo_font_options_create());
   cairo_get_font_options(m_pCairo, pOptions.get());
+  cairo_font_options_set_hint_style(pOptions.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(pOptions.get(), CAIRO_HINT_METRICS_OFF);
   cairo_set_font_options(m_pCairo, pOptions.get());
 }
@@ -95,8 +100,7 @@ void CUlvGlyphPainter::SetUpFont(const SFont& font) {
   m_font = font;
   const bool bGothic = (font.nFontType & kFontFaceMask) == kFontGothic;
   cairo_select_font_face(
-      m_pCairo, (bGothic ? m_strGothicFamily : m_strMinchoFamily).c_str(),
-      font.nFontType & kFontItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+      m_pCairo, (bGothic ? m_strGothicFamily : m_strMinchoFamily).c_str(), CAIRO_FONT_SLANT_NORMAL,
       font.nFontType & kFontBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t matrix;
   cairo_matrix_init_scale(&matrix, font.nWidth, font.nHeight);
@@ -116,5 +120,6 @@ void CUlvGlyphPainter::SetUpFont(const SFont& font) {
   }
   // The glyph hangs from the top of the cell, where a font would stand it on a base line.
   cairo_matrix_translate(&matrix, 0, extents.ascent / extents.height);
+  if (font.nFontType & kFontItalic) cairo_matrix_multiply(&matrix, &kItalicShear, &matrix);
   cairo_set_font_matrix(m_pCairo, &matrix);
 }
