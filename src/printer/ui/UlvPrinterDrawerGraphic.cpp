@@ -7,8 +7,6 @@
 namespace {
 
 using Polygon = CUlvPrinterDrawer::Polygon;
-constexpr int kCellWidth = CUlvPrinterDrawer::kCellWidth;
-constexpr int kCellHeight = CUlvPrinterDrawer::kCellHeight;
 
 // Two series of blocks that grow by an eighth of the cell: upwards from two eighths, and to the
 // right from one.
@@ -97,7 +95,8 @@ constexpr SSubstitute kSubstitutes[] = {
 
 // A rectangle in the cell's bottom left corner.
 Polygon MakeBlock(int nWidth, int nTop) {
-  return {{0, nTop}, {nWidth, nTop}, {nWidth, kCellHeight}, {0, kCellHeight}};
+  constexpr int kBottom = CUlvPrinterDrawer::kCellHeight;
+  return {{0, nTop}, {nWidth, nTop}, {nWidth, kBottom}, {0, kBottom}};
 }
 
 }  // namespace
