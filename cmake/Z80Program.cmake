@@ -20,12 +20,14 @@ endfunction()
 # ulvane_add_z80_programs(<target> <source>...)
 #
 # Assembles each NAME.asm into NAME.bin, in a folder that the target's code knows as
-# ULVANE_Z80_PROGRAM_DIR.
+# ULVANE_Z80_PROGRAM_DIR. The programs may include one another, and any other file listed.
 function(ulvane_add_z80_programs target)
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}_programs")
-  foreach(source IN LISTS ARGN)
+  set(programs ${ARGN})
+  list(FILTER programs INCLUDE REGEX "\\.asm$")
+  foreach(source IN LISTS programs)
     cmake_path(GET source STEM name)
-    ulvane_assemble("${folder}/${name}.bin" "${source}")
+    ulvane_assemble("${folder}/${name}.bin" "${source}" ${ARGN})
     target_sources(${target} PRIVATE "${folder}/${name}.bin")
   endforeach()
   target_compile_definitions(${target} PRIVATE ULVANE_Z80_PROGRAM_DIR="${folder}")
