@@ -9,7 +9,8 @@ int nAllocations = 0;
 
 }  // namespace
 
-void* operator new(size_t nSize, const std::nothrow_t&) noexcept {
+// Out of line, or the compiler sees malloc paired with delete and warns.
+[[gnu::noinline]] void* operator new(size_t nSize, const std::nothrow_t&) noexcept {
   ++nAllocations;
   return std::malloc(nSize);
 }
