@@ -18,6 +18,8 @@ class CUlvDebugWnd;
 
 class CUlvFrame {
  public:
+  ~CUlvFrame() { Destroy(); }
+
   // The window: UlvFrame.cpp
 
   // False when there is a window already.
