@@ -36,10 +36,11 @@ void CUlvane::OnIdle() {
   if (!NPacing::IsSliceDue(dwRealMs, dwEmulatedMs, nSpeed)) return DoSleep(1);
 
   if (dwRealMs >= kPeriodMs) {
-    CUlvFrame::ShowFrequency(static_cast<double>(dwEmulatedMs) * CPC88Z80Main::m_nBaseClock /
+    const uint32_t dwSettledMs = NPacing::GetSettledMs(dwRealMs, dwEmulatedMs, nSpeed);
+    CUlvFrame::ShowFrequency(static_cast<double>(dwSettledMs) * CPC88Z80Main::m_nBaseClock /
                              dwRealMs);
     m_dwExecTime1 = m_dwExecTime2;
-    m_dwExecPassCounter1 = m_dwExecPassCounter2;
+    m_dwExecPassCounter1 += dwSettledMs;
   }
 
   ExecuteSlice();

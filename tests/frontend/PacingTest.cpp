@@ -22,4 +22,11 @@ TEST(Pacing, EmulatedTimeMayLeadByTenMillisecondsTimesTheSpeed) {
   EXPECT_TRUE(NPacing::IsSliceDue(0, UINT32_MAX, 0));
 }
 
+TEST(Pacing, OnlyALeadIsCarriedIntoTheNextPeriod) {
+  EXPECT_EQ(NPacing::GetSettledMs(1000, 1010, 100), 1000U);
+  EXPECT_EQ(NPacing::GetSettledMs(1000, 2020, 200), 2000U);
+  EXPECT_EQ(NPacing::GetSettledMs(5000, 300, 100), 300U);
+  EXPECT_EQ(NPacing::GetSettledMs(1000, 90'000, 0), 90'000U);
+}
+
 }  // namespace
