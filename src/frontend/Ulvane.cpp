@@ -37,6 +37,8 @@ int CUlvane::Execute() {
 bool CUlvane::Initialize() {
   gtk_set_locale();
   if (!gtk_init_check(&m_argc, &m_argv)) return ReportFailure("cannot open the display");
+  // F10 is one of the machine's keys. GTK would open the menu with it, at Reset.
+  gtk_rc_parse_string("gtk-menu-bar-accel = \"\"");
   gtk_rc_parse("./gtkrc");
   m_pExecTimer.reset(g_timer_new());
   if (!CUlvDirectX::Initialize()) return ReportFailure("cannot start the media layer");

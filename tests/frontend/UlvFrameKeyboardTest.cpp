@@ -49,6 +49,13 @@ TEST_F(Keyboard, DirectInputReadsTheHeldKeys) {
   ExpectKeysToComeAndGo();
 }
 
+TEST_F(Keyboard, F10GoesToTheMachineAndNotToTheMenu) {
+  StartWithFocus();
+  Do("keydown F10");
+  EXPECT_TRUE(MachineSees({0x95, 0xC4, kShift}));
+  EXPECT_EQ(gtk_grab_get_current(), nullptr);
+}
+
 TEST_F(Keyboard, EventModeGetsLettersPastAnIdleInputMethod) {
   StartWithFocus({"-directinput:off"});
   ExpectKeysToComeAndGo();
