@@ -6,6 +6,7 @@ SYSTEM          equ 40h
 PRINTER_BUSY    equ 01h         ; bits read from SYSTEM
 NO_DISK_UNIT    equ 08h
 STROBE_IDLE     equ 01h         ; bit written to SYSTEM
+CLOCK_SWITCH    equ 6Eh         ; bit 7 is set at 4 MHz
 
 ; Variables lie clear of the text window at 8000h and of the graphic window at C000h.
 KeyRows         equ 9000h       ; the key matrix at the last scan
@@ -18,6 +19,7 @@ LINE_COLUMN     equ 6
 LINE_WIDTH      equ 70
 Line            equ TEXT + LINE_ROW * ROW_BYTES + LINE_COLUMN
 PrintedLine     equ Line + ROW_BYTES
+ClockDigit      equ TEXT + 6 * ROW_BYTES + 62
 
         org 0
         di
@@ -29,10 +31,20 @@ PrintedLine     equ Line + ROW_BYTES
         call OpenScreen
         ld hl,Page
         call ShowTexts
+        call ShowClock
         call ShowSector
         call OpenKeyboard
         call ClearLine
         jp MainLoop
+
+ShowClock:
+        ld hl,ClockDigit
+        ld (hl),'4'
+        in a,(CLOCK_SWITCH)
+        rla
+        ret c
+        ld (hl),'8'
+        ret
 
 ; At a round address, to be easy to find in the debugger.
         org 0100h
@@ -122,7 +134,7 @@ busy:   in a,(SYSTEM)
         include "sector.inc"
         include "link.inc"
 
-Page:   defb 6, 16, WHITE, "Ulvane, an emulator of the PC-8801 series", 0
+Page:   defb 6, 16, WHITE, "Ulvane, an emulator of the PC-8801 series, at ? MHz", 0
         defb 7, 16, CYAN, "This is a demonstration, not the machine's own ROM.", 0
         defb 9, 4, YELLOW, "Colour", 0
         defb 9, 16, BLUE, "blue", 0
