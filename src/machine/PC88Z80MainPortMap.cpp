@@ -55,9 +55,10 @@ void CPC88Z80Main::InstallModePorts() {
       {0x53, 0x53, nullptr, WriteIO_53},     // layers
       {0x5C, 0x5F, nullptr, WriteIO_5C_5F},  // graphic bank
       {0x70, 0x70, ReadIO_70, WriteIO_70},   // text window
-      {0x78, 0x78, nullptr, WriteIO_78},    {0x71, 0x71, nullptr, WriteIO_71},  // extension ROM
-      {0xE2, 0xE2, nullptr, WriteIO_E2},                                        // extended RAM
-      {0xE3, 0xE3, nullptr, WriteIO_E3},
+      {0x71, 0x71, nullptr, WriteIO_71},     // extension ROM
+      {0x78, 0x78, nullptr, WriteIO_78},     // text window, one step on
+      {0xE2, 0xE2, nullptr, WriteIO_E2},     // extended RAM access
+      {0xE3, 0xE3, nullptr, WriteIO_E3},     // extended RAM bank
   };
   static constexpr SPorts kN80Ports[] = {
       {0x31, 0x31, nullptr, WriteIO_31_N80},        // ROM or RAM; graphic mode and colour

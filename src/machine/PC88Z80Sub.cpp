@@ -22,11 +22,14 @@ void CPC88Z80Sub::Initialize() {
 
 void CPC88Z80Sub::Reset() {
   static constexpr SPorts kPorts[] = {
-      {0x00, 0xFF, ReadNONE, WriteNONE},   {0xF8, 0xF8, ReadIO_F8, nullptr},  // disk controller
-      {0xFA, 0xFA, ReadIO_FA, nullptr},    {0xFB, 0xFB, ReadIO_FB, WriteIO_FB},
-      {0xFC, 0xFC, ReadIO_FC, WriteIO_FC},  // 8255
-      {0xFD, 0xFD, ReadIO_FD, WriteIO_FD}, {0xFE, 0xFE, ReadIO_FE, WriteIO_FE},
-      {0xFF, 0xFF, nullptr, WriteIO_FF},
+      {0x00, 0xFF, ReadNONE, WriteNONE},    // unless listed below
+      {0xF8, 0xF8, ReadIO_F8, nullptr},     // disk controller: terminal count
+      {0xFA, 0xFA, ReadIO_FA, nullptr},     // status
+      {0xFB, 0xFB, ReadIO_FB, WriteIO_FB},  // data
+      {0xFC, 0xFC, ReadIO_FC, WriteIO_FC},  // 8255: port A
+      {0xFD, 0xFD, ReadIO_FD, WriteIO_FD},  // port B
+      {0xFE, 0xFE, ReadIO_FE, WriteIO_FE},  // port C
+      {0xFF, 0xFF, nullptr, WriteIO_FF},    // control
   };
   TZ80::Reset();
   ResetMemoryMap();
