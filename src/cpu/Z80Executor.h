@@ -57,7 +57,10 @@ class TZ80ExecutorBase2 {
     // Coming after the test for an interrupt, this is what delays EI by one instruction.
     TCpu::m_bEnableInterrupt = TCpu::m_bEnableInterruptReserve;
     m_aepExecuteTable[FetchOpCode()]();
-    if (m_nOpCode >= 0) FollowPrefixes();
+    if (m_nOpCode == kNoOpCode) return;
+    TakeChainedHandler()();
+    if (m_nOpCode != kNoOpCode) [[unlikely]]
+      FollowFurtherPrefixes();
   }
 
   static int DoInterrupt(uint8_t btVector) {
@@ -243,10 +246,15 @@ class TZ80ExecutorBase2 {
     return kIndexedBitPrefixClocks;
   }
 
-  static void FollowPrefixes() {
+  static Handler TakeChainedHandler() {
+    return m_aepExecuteTable[std::exchange(m_nOpCode, kNoOpCode)];
+  }
+
+  // Few instructions have a second prefix, so counting them is kept out of the step itself.
+  [[gnu::noinline]] static void FollowFurtherPrefixes() {
     int nClockBeforeFetch = 0;
-    for (int nPrefixes = 1; m_nOpCode >= 0; ++nPrefixes) {
-      const Handler handler = m_aepExecuteTable[std::exchange(m_nOpCode, kNoOpCode)];
+    for (int nPrefixes = 2; m_nOpCode != kNoOpCode; ++nPrefixes) {
+      const Handler handler = TakeChainedHandler();
       if (nPrefixes == kMaxPrefixes &&
           (handler == m_aepExecuteTable[kPrefixDD] || handler == m_aepExecuteTable[kPrefixFD])) {
         return BreakPrefixRun(nClockBeforeFetch);
