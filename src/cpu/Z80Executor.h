@@ -402,12 +402,22 @@ class TZ80ExecutorBase2 {
     return 10;
   }
 
+  // These two count their clocks before they reach the stack, and so have none left to return.
   template <auto Test>
   static int Call() {
     FetchWord();
-    if (!Test(F())) return 10;
-    CallTo(m_wNN);
-    return 17;
+    const bool bTaken = Test(F());
+    Charge(bTaken ? 17 : 10);
+    if (bTaken) CallTo(m_wNN);
+    return 0;
+  }
+
+  template <auto Test>
+  static int Return() {
+    const bool bTaken = Test(F());
+    Charge(bTaken ? 11 : 5);
+    if (bTaken) Pop(PC());
+    return 0;
   }
 
   static int Restart(uint16_t wAddress) {
@@ -476,7 +486,7 @@ class TZ80ExecutorBase2 {
   static int RunLastQuarter() {
     constexpr int kRow = RowOf(kOp);
     constexpr bool kOddRow = kRow % 2 != 0;
-    if constexpr (Is(kOp, "11ccc000")) return Holds<kRow>(F()) ? PopPair(PC()) + 1 : 5;  // RET cc
+    if constexpr (Is(kOp, "11ccc000")) return Return<Holds<kRow>>();
     if constexpr (Is(kOp, "11pp0001")) return PopPair(StackPair<PairOf(kOp), kIndex>());
     if constexpr (Is(kOp, "11001001")) return PopPair(PC());                    // RET
     if constexpr (Is(kOp, "11011001")) return ExchangeSets();                   // EXX

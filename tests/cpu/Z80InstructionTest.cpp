@@ -412,6 +412,20 @@ TEST(Z80Instruction, EachPageHasItsOwnHandlersAndTheirWaitsCount) {
   EXPECT_EQ(Cpu::m_regpAF, 0x4200);
 }
 
+TEST(Z80Instruction, AConditionalCallOrReturnCountsItsClocksBeforeReachingTheStack) {
+  Cpu cpu;
+  Cpu::m_bLogging = false;
+  static int nClockAtStack;
+  Cpu::m_awpMemWTable[8] = [](int, uint8_t) { nClockAtStack = Cpu::m_nExecClock; };
+  Cpu::m_arpMemRTable[8] = [](int) { return nClockAtStack = Cpu::m_nExecClock; };
+  Cpu::Set("SP=8800");
+  Cpu::Load("C4 03 00 C0");
+  for (const int nClocks : {17, 11}) {
+    Cpu::ExecuteOneOpCode();
+    EXPECT_EQ(nClockAtStack, nClocks);
+  }
+}
+
 TEST(Z80Instruction, AnEndlessRunOfPrefixesEndsTheStepAndCanBeResumed) {
   Cpu cpu;
   Cpu::m_bLogging = false;
