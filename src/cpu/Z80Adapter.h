@@ -70,9 +70,8 @@ class CZ80Adapter {
   virtual void SetStepExecuteOpCode2(bool bStep) = 0;
   virtual void FormatMnemonicV(const char* szFormat, va_list args) = 0;
 
-  // Decodes the instruction at PC into the mnemonic and the step flags, and returns its clocks
-  // (with any condition not met). PC is left at the next instruction, so callers save and restore
-  // it.
+  // Sets the mnemonic and the step flags for what PC points to, and returns its clocks (with any
+  // condition not met). This moves the real PC on, so callers save and restore it.
   int DisAssemble();
   [[gnu::format(printf, 2, 3)]] void FormatMnemonic(const char* szFormat, ...);
   // Ordinary reads at PC, which moves past them.

@@ -1,5 +1,5 @@
 // The bits of the Z80's flag register, and the flags of its 8-bit operations worked out in advance.
-// The tables are all that the two processors share. No entry has bit 5 or bit 3 set.
+// The tables are all that the two processors share. Flag bits 5 and 3 are always clear in them.
 
 #pragma once
 
