@@ -2,6 +2,9 @@
 
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
+#include "frontend/dialogs/UlvDiskImageDlg.h"
+#include "frontend/dialogs/UlvTapeImageDlg.h"
+#include "frontend/dialogs/UlvVersionDlg.h"
 #include "frontend/toolkit/UlvFileDlg.h"
 #include "frontend/toolkit/UlvResource.h"
 
@@ -52,6 +55,8 @@ void CUlvFrame::OnSystemMenuCommand(unsigned nID) {
     case kMenuPasteText:
       CUlvane::DoClipboardPasteText();
       return;
+    case kMenuEnvSet:
+      return EditSettings();
     case kMenuParallelSettings:
       return EditParallelDevice();
   }
@@ -79,7 +84,21 @@ void CUlvFrame::EditParallelDevice() {
 }
 
 void CUlvFrame::OnImageMenuCommand(unsigned nID) {
-  if (nID == kMenuMemoryImage) LoadMemoryImage();
+  if (nID == kMenuMemoryImage) {
+    LoadMemoryImage();
+  } else if (nID == kMenuDiskImage) {
+    const CUlvane::CSoundPause pause;
+    CUlvDiskImageDlg dlg(m_hWnd.get());
+    CUlvDiskImageDlg::m_pFdc = &CPC88::m_fdc;
+    CUlvDiskImageDlg::m_pDiskImageCollection = &CPC88::m_dicDisks;
+    dlg.DoModal();
+  } else if (nID == kMenuTapeImage) {
+    const CUlvane::CSoundPause pause;
+    CUlvTapeImageDlg dlg(m_hWnd.get());
+    CUlvTapeImageDlg::m_ptimageLoad = &CPC88Usart::m_timageLoad;
+    CUlvTapeImageDlg::m_ptimageSave = &CPC88Usart::m_timageSave;
+    dlg.DoModal();
+  }
 }
 
 void CUlvFrame::LoadMemoryImage() {
@@ -97,4 +116,8 @@ void CUlvFrame::LoadMemoryImage() {
   CUlvane::OutputDebugLog(CPC88::kLogMemoryImage);
 }
 
-void CUlvFrame::OnHelpMenuCommand(unsigned) {}
+void CUlvFrame::OnHelpMenuCommand(unsigned nID) {
+  if (nID != kMenuAbout) return;
+  const CUlvane::CSoundPause pause;
+  CUlvVersionDlg(m_hWnd.get()).DoModal();
+}

@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing::HasSubstr;
+
 constexpr char kSettingsFile[] = "bin/Ulvane.ini";
 
 class Commands : public CAppTest {
@@ -16,6 +18,10 @@ class Commands : public CAppTest {
   // Moves the CPU, so that a reset can be told by its being back at 0.
   static void LeaveResetState() { CPC88Z80Main::m_regpPC = 0x1234; }
   static bool WasReset() { return CPC88Z80Main::m_regpPC == 0; }
+
+  static GtkWidget* GetControl(GtkWidget* hwndDialog, int nPageID, int nID) {
+    return CUlvDialog::GetDlgItem(CUlvDialog::GetDlgItem(hwndDialog, nPageID), nID);
+  }
 };
 
 TEST_F(Commands, ModeAndClockResetTheMachineAndAreSaved) {
@@ -72,6 +78,64 @@ TEST_F(Commands, ASettingThatCannotBeSavedIsReportedUnlessSavingIsOff) {
             "ulvane: cannot write " + CUlvane::m_fstrEnvFileName + "\n");
 }
 
+TEST_F(Commands, SettingsTakeEffectOnlyAfterOk) {
+  Start({"-boostlim:100", "-beepvolume:70"});
+  CRecordingPlayer& beeper = CRecordingPlayer::PlugInto(CUlvane::m_pBeepPlayer);
+  const auto EditAndEnd = [](int nButtonID) {
+    WhenDialogOpens([=](GtkWidget* hwndDialog) {
+      const std::pair<int, std::vector<int>> aClick[] = {
+          {kIdEnvPageGeneral, {kIdEnvDrives3, kIdEnvCrt15KHz, kIdEnvPcg, kIdEnvOptionFont}},
+          {kIdEnvPageDisplay, {kIdEnvInterlaceOn}},
+          {kIdEnvPageInput, {kIdEnvDirectInputOff, kIdEnvIMDisable}}};
+      for (const auto& [nPageID, vectID] : aClick) {
+        for (const int nID : vectID) {
+          Click(CUlvDialog::GetDlgItem(hwndDialog, nPageID), nID);
+        }
+      }
+      CUlvDialog::SetComboBoxSel(GetControl(hwndDialog, kIdEnvPageDisplay, kIdEnvFrameRate), 3);
+      Click(hwndDialog, nButtonID);
+    });
+    Choose(kMenuEnvSet);
+  };
+
+  EditAndEnd(kIdCancel);
+  EXPECT_EQ(CPC88Fdc::m_nDriveCount, 2);
+  EXPECT_TRUE(CUlvFrame::m_pIMC);
+  EXPECT_FALSE(std::filesystem::exists(kSettingsFile));
+
+  EditAndEnd(kIdOk);
+  EXPECT_EQ(ReadText(kSettingsFile),
+            "[option]\nuilang=auto\nboostlim=100\ndrives=3\nframerate=60\ninterlace=on\n"
+            "directinput=off\nimedisable=on\nbeepvolume=70\nbeepmute=off\npcgvolume=50\n"
+            "pcgmute=off\ncrtvsync=15\nwaitemu=off\noldcompat=off\npcg=on\noptfont=on\n");
+  EXPECT_EQ(CUlvane::m_nScreenUpdateElapse, 16);
+  EXPECT_TRUE(CUlvScreenDrawer::m_bInterlace && CPC88Z80Main::m_bOptionFont);
+  EXPECT_FALSE(CPC88Z80Main::m_bPcgEnable) << "The board comes with the next reset";
+  EXPECT_FALSE(CUlvFrame::m_pIMC);
+  EXPECT_EQ(beeper.Take(), "70% loud");
+}
+
+TEST_F(Commands, TheMenuChangesLanguageAndKeepsItsGroupsAndAccelerators) {
+  Start();
+  for (const auto& [nLanguage, pszLabel] : {std::pair{1, "リセット(_R)"}, {2, "_Reset"}}) {
+    WhenDialogOpens([nSel = nLanguage](GtkWidget* hwndDialog) {
+      CUlvDialog::SetComboBoxSel(GetControl(hwndDialog, kIdEnvPageGeneral, kIdEnvLanguage), nSel);
+      Click(hwndDialog, kIdOk);
+    });
+    Choose(kMenuEnvSet);
+    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(GetMenuItem(kMenuReset))), pszLabel);
+
+    for (const unsigned nID : {kMenuBasicN80V2, kMenuClock8MHz, kMenuParallelFirst + 1}) {
+      Choose(nID);
+    }
+    EXPECT_FALSE(IsChecked(kMenuBasicV2) || IsChecked(kMenuClock4MHz) ||
+                 IsChecked(kMenuParallelFirst));
+    EXPECT_TRUE(PressAccelerator('b'));
+    EXPECT_EQ(CUlvane::m_bBoostMode, nLanguage == 1);
+  }
+  EXPECT_THAT(ReadText(kSettingsFile), HasSubstr("parallel=pr201\n"));
+}
+
 TEST_F(Commands, AScreenshotIsWrittenOrItsFailureShown) {
   Start();
   ChooseFile(m_folder.Path("a.xwd"));
@@ -98,6 +162,18 @@ TEST_F(Commands, AMemoryImageStartsOrItsFailureIsShown) {
   ChooseFile(m_folder.Path("a.n80"));
   Choose(kMenuMemoryImage);
   EXPECT_EQ(CPC88Z80Main::m_regpPC, 0xFF3D);
+}
+
+TEST_F(Commands, TheImageDialogsWorkOnTheMachinesMedia) {
+  WriteText("a.cmt", "bare bytes");
+  Start({WriteDisk("a.d88"), "a.cmt"});
+  WhenDialogOpens([](GtkWidget* hwndDialog) { Click(hwndDialog, kIdDiskRemoveAll); });
+  EXPECT_TRUE(PressAccelerator('d'));
+  EXPECT_EQ(CPC88Fdc::m_apDiskImage[0], nullptr);
+
+  WhenDialogOpens(
+      [](GtkWidget* hwndDialog) { EXPECT_EQ(GetText(hwndDialog, kIdTapeLoadPath), "a.cmt"); });
+  EXPECT_TRUE(PressAccelerator('t'));
 }
 
 TEST_F(Commands, ThePrinterIsFlushedAndPausedForItsDialog) {

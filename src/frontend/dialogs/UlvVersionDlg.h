@@ -1,0 +1,15 @@
+// The About box.
+
+#pragma once
+
+#include "frontend/toolkit/UlvDialog.h"
+
+class CUlvVersionDlg : public CUlvDialog {
+ public:
+  using CUlvDialog::CUlvDialog;
+  int DoModal() override;
+
+ private:
+  static bool DlgProc(GtkWidget* hwndDialog, bool bInit, int nDialogID);
+  static void SetVersion(GtkWidget* hwndDialog);
+};
