@@ -176,6 +176,14 @@ TEST_F(Commands, TheImageDialogsWorkOnTheMachinesMedia) {
   EXPECT_TRUE(PressAccelerator('t'));
 }
 
+TEST_F(Commands, AboutShowsTheVersion) {
+  Start();
+  WhenDialogOpens([](GtkWidget* hwndDialog) {
+    EXPECT_EQ(GetText(hwndDialog, kIdVersionText), "Ulvane Ver. 1.4.0");
+  });
+  Choose(kMenuAbout);
+}
+
 TEST_F(Commands, ThePrinterIsFlushedAndPausedForItsDialog) {
   Start({"-parallel:pr201"});
   auto& printer = dynamic_cast<CParallelPrinter&>(*CPC88Z80Main::m_pParallelDevice);
