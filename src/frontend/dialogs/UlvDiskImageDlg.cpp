@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frontend/dialogs/ImageName.h"
 #include "frontend/toolkit/UlvFileDlg.h"
 #include "frontend/toolkit/UlvUtility.h"
 
@@ -23,16 +24,13 @@ GtkWidget* DriveCombo(GtkWidget* hwndDialog, int nDrive) {
 
 std::string DescribeFile(int nFileNo, const CDiskImageFile& file) {
   const std::string fstrName = file.m_strFileName.substr(file.m_strFileName.rfind('/') + 1);
-  return NUlvUtility::FormatStr("%d:%s(%d)%s", nFileNo, NUlvUtility::ConvFStoGUI(fstrName).c_str(),
+  return NUlvUtility::FormatStr("%d:%s(%d)%s", nFileNo, NImageName::ToGUI(fstrName).c_str(),
                                 static_cast<int>(file.m_listDiskImage.size()),
                                 file.m_bReadOnly ? "<R>" : "");
 }
 
-// The format gives a disk's name no encoding, and most Japanese ones are in Shift_JIS.
 std::string DescribeDisk(int nFileNo, const CDiskImage& disk) {
-  std::string gstrName = NUlvUtility::ConvFStoGUI(disk.m_strName);
-  if (gstrName.empty()) gstrName = NUlvUtility::ConvSJIStoUTF8(disk.m_strName);
-  return NUlvUtility::FormatStr("%d:%s", nFileNo, gstrName.c_str());
+  return NUlvUtility::FormatStr("%d:%s", nFileNo, NImageName::ToGUI(disk.m_strName).c_str());
 }
 
 }  // namespace

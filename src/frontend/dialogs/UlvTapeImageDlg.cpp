@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "frontend/dialogs/ImageName.h"
 #include "frontend/toolkit/UlvFileDlg.h"
 #include "frontend/toolkit/UlvUtility.h"
 
@@ -52,8 +53,7 @@ bool CUlvTapeImageDlg::DlgProc(GtkWidget* hwndDialog, bool bInit, int nDialogID)
 void CUlvTapeImageDlg::SetChildren(GtkWidget* hwndDialog) {
   const std::string& fstrPath = m_ptimageLoad->m_strFileName;
   const std::pair<int, std::string> aLabels[] = {
-      {kIdTapeLoadPath,
-       fstrPath.empty() ? GetResStr("<none>") : NUlvUtility::ConvFStoGUI(fstrPath)},
+      {kIdTapeLoadPath, fstrPath.empty() ? GetResStr("<none>") : NImageName::ToGUI(fstrPath)},
       {kIdTapeLoadSize, DescribeContent(*m_ptimageLoad)},
       {kIdTapeLoadCounter, DescribeTime(m_ptimageLoad->GetCounterTick())},
       {kIdTapeSaveSize, DescribeContent(*m_ptimageSave)},

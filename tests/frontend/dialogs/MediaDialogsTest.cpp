@@ -89,6 +89,29 @@ TEST_F(DiskDialog, RemovingAFileEmptiesItsDrivesAndRenumbersTheRest) {
   Choose(kMenuDiskImage);
 }
 
+TEST_F(DiskDialog, RemovingSeveralFilesLeavesTheOnesBetweenThem) {
+  Start({"-drives:4", "one.d88", "two.d88", WriteDisk("last.d88")});
+  WhenDialogOpens([](GtkWidget* hwndDialog) {
+    Remove(hwndDialog, {0, 2});
+    EXPECT_THAT(GetItems(hwndDialog, kIdDiskFileList), ElementsAre("1:two.d88(2)"));
+    EXPECT_THAT(GetDrives(hwndDialog), ElementsAre(0, 1, 2, 0));
+  });
+  Choose(kMenuDiskImage);
+}
+
+TEST_F(DiskDialog, NamesOfAnyBytesAreShown) {
+  // ゲ in Shift_JIS, then a name cut off within a character, then one in no encoding at all.
+  WriteBytes("\x83\x51.d88",
+             Concat({CD88Builder("\x83\x51\x81").Build(), CD88Builder("100%s\xFF!").Build()}));
+  Start({"\x83\x51.d88"});
+  WhenDialogOpens([](GtkWidget* hwndDialog) {
+    EXPECT_THAT(GetItems(hwndDialog, kIdDiskFileList), ElementsAre("1:ゲ.d88(2)"));
+    EXPECT_THAT(GetItems(hwndDialog, kIdDiskDrive),
+                ElementsAre("<none>", "1:ゲ\uFFFD", "1:100%s\uFFFD!"));
+  });
+  Choose(kMenuDiskImage);
+}
+
 TEST_F(DiskDialog, AFailedWriteBackIsShown) {
   Start({"one.d88"});
   CDiskImageFile::m_pDiskImageFileCloseCallback = [](uint8_t* pbtData) -> int {
