@@ -87,6 +87,18 @@ TEST_F(OpnaTest, OnlyStoppingRestartsARunningTimer) {
   EXPECT_EQ(ClocksUntilFlag(2), 1152);
 }
 
+TEST_F(OpnaTest, AStepOfManyPeriodsKeepsThePhase) {
+  // Periods of 72 and 1152 clocks.
+  Write(0x24, 0xFF);
+  Write(0x25, 0x03);
+  Write(0x26, 0xFF);
+  Write(0x27, 0x0F);
+  CPC88Opna::Tick(2300 * 1152 + 10);
+  Write(0x27, 0x3F);
+  EXPECT_EQ(ClocksUntilFlag(1), 72 - 10);
+  EXPECT_EQ(ClocksUntilFlag(2), 1152 - 72);
+}
+
 TEST_F(OpnaTest, RequestsOnlyWhenAFlagRises) {
   constexpr int kPeriod = 72 * 1024;
   Write(0x27, 0x01);

@@ -118,6 +118,8 @@ void CUlvTapeImageDlg::OnSaveImageSave(GtkWidget* hwndDialog) {
       IsFileExtCMT(*fstrPath) ? m_ptimageSave->SaveCMT(*fstrPath) : m_ptimageSave->Save(*fstrPath);
   if (nResult != CTapeImage::kOk) {
     ShowResMessageBox(hwndDialog, kCaption, "An error occurred while writing.");
+  } else if (m_ptimageSave->IsFull()) {
+    ShowResMessageBox(hwndDialog, kCaption, "The tape is full. Later data was not recorded.");
   }
 }
 

@@ -163,8 +163,7 @@ void CTapeImage::Set1200Baud(bool b1200Baud) {
   m_wDataType = b1200Baud ? m_wDataType | kType1200Baud : m_wDataType & ~kType1200Baud;
 }
 
-// This keeps a runaway program from using up the host's memory. Room is left for one more tag, and
-// for the version and end tags.
+// Room is left for one more tag, and for the version and end tags.
 bool CTapeImage::IsFull() const {
   const size_t nTagsSize = (m_listTag.size() + 3) * (kTagHeaderSize + kDataFieldsSize);
   return sizeof(m_szFileID) + nTagsSize + m_vectData.size() >= kMaxFileSize;

@@ -39,6 +39,8 @@ class CTapeImage {
   };
 
   static constexpr int kTicksPerSecond = 4800;
+  // Tapes live in memory, so neither a file nor a runaway program may make one of any size.
+  static constexpr size_t kMaxFileSize = 64 << 20;
   static constexpr char m_szFileID[] = "PC-8801 Tape Image(T88)";
 
   // These return an EResult. A failed load leaves the tape empty; a failed save leaves the file as
@@ -63,7 +65,9 @@ class CTapeImage {
   // Only while data is ready.
   uint8_t TakeByte();
 
-  // A recording ends when it would no longer load, after some 170 hours of data.
+  // A full tape takes nothing more until it is erased. It holds what fits in a file of
+  // kMaxFileSize, some 170 hours of data.
+  bool IsFull() const;
   void RecordByte(uint8_t btData);
   void RecordCarrier(int nTicks);
   void SetCarrier(bool bSpace);
@@ -80,7 +84,6 @@ class CTapeImage {
   static constexpr int kTicksPerByte600 = 88;
   static constexpr int kTicksPerByte1200 = 44;
   static constexpr int kMaxWaitTick = 2 * kTicksPerSecond;
-  static constexpr size_t kMaxFileSize = 64 << 20;
   static constexpr uint16_t kTypeDefault = 0x00CC;  // 8 bits, no parity, 2 stop bits
   static constexpr uint16_t kType1200Baud = 0x0100;
   static constexpr size_t kUsualTagDataSize = 0x8000;
@@ -95,7 +98,6 @@ class CTapeImage {
   static EResult WriteFile(const std::string& fstrPath, std::span<const uint8_t> abtFile);
   EResult FinishLoading(const std::string& fstrPath, EResult result);
   void MoveToBlock(int nBlock);
-  bool IsFull() const;
   void CloseCarrierRun();
   CTapeImageTag& AppendTimedTag(ETagID id, int64_t nTicks);
 

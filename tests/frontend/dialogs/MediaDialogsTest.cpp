@@ -179,6 +179,17 @@ TEST_F(TapeDialog, SavesByExtensionAndAsksBeforeErasing) {
   EXPECT_THAT(ReadText("timed"), testing::StartsWith("PC-8801 Tape Image(T88)"));
 }
 
+TEST_F(TapeDialog, SavingAFullTapeSaysThatDataIsMissing) {
+  Start();
+  Record("a");
+  CPC88Usart::m_timageSave.m_vectData.resize(CTapeImage::kMaxFileSize);
+  WhenDialogOpens([](GtkWidget* hwndDialog) { Click(hwndDialog, kIdTapeSave); });
+  ChooseFile(m_folder.Path("full.t88"));
+  ExpectMessageBox("Tape Image", "The tape is full. Later data was not recorded.");
+  Choose(kMenuTapeImage);
+  EXPECT_THAT(ReadText("full.t88"), testing::StartsWith("PC-8801 Tape Image(T88)"));
+}
+
 TEST_F(TapeDialog, TheCarrierBeingRecordedSurvivesTheDialog) {
   Start();
   Record("a");

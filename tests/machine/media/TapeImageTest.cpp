@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
 #include <random>
 
 #include "machine/media/T88Builder.h"
@@ -222,6 +223,30 @@ TEST_F(TapeImageTest, ARecordingRunsOnPastTheEndOfTime) {
   m_tape.MakeBlockInfo();
   ExpectSoundTape();
   EXPECT_EQ(m_tape.m_vectData.size(), 0x8001u);
+}
+
+TEST_F(TapeImageTest, AFullTapeStopsGrowingAndStillLoads) {
+  // Most of it is laid out by hand, for speed.
+  constexpr uint32_t kTagSize = 0x8000;
+  for (uint32_t n = 0; n < CTapeImage::kMaxFileSize / kTagSize - 2; ++n) {
+    m_tape.m_listTag.push_back(
+        {.m_wTagID = CTapeImage::kTagData, .m_wDataSize = kTagSize, .m_dwDataOfs = n * kTagSize});
+  }
+  m_tape.m_vectData.resize(m_tape.m_listTag.size() * kTagSize);
+  EXPECT_FALSE(m_tape.IsFull());
+  for (int n = 0; n < 5000; ++n) {
+    m_tape.RecordCarrier(100);
+    m_tape.RecordByte(n);
+  }
+  EXPECT_TRUE(m_tape.IsFull());
+  ASSERT_EQ(m_tape.Save(m_fstrFile), 0);
+  CTapeImage tapeLoaded;
+  EXPECT_EQ(tapeLoaded.Load(m_fstrFile), 0);
+  EXPECT_TRUE(tapeLoaded.m_vectData == m_tape.m_vectData);
+
+  // A larger file is refused, never cut short.
+  std::filesystem::resize_file(m_fstrFile, CTapeImage::kMaxFileSize + 1);
+  EXPECT_EQ(m_tape.LoadCMT(m_fstrFile), 2);
 }
 
 TEST_F(TapeImageTest, DamagedT88FilesLoadSoundlyOrNotAtAll) {
