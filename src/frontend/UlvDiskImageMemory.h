@@ -17,8 +17,8 @@ class CUlvDiskImageMemory {
   // A key for looking a block up.
   explicit CUlvDiskImageMemory(uint8_t* pbtData) : m_pbtData(pbtData) {}
 
-  // These return a CDiskImageFile::EResult. A file that may not be
-  // written opens read-only whatever was asked for.
+  // These return a CDiskImageFile::EResult. A file that may not be written opens read-only whatever
+  // was asked for.
   [[nodiscard]] int Create(const std::string& fstrPath, bool bReadOnly);
   // Returns once the block's content is on the medium.
   [[nodiscard]] int Flush() const;

@@ -9,10 +9,13 @@ struct SChoice {
   const char* pszText;
   int nValue;
 };
-constexpr SChoice kLanguages[] = {{"Auto", 0}, {"Japanese", 1}, {"English", 2}};
+constexpr SChoice kLanguages[] = {{"Auto", NUlvResource::kLanguageAuto},
+                                  {"Japanese", NUlvResource::kLanguageJapanese},
+                                  {"English", NUlvResource::kLanguageEnglish}};
 constexpr SChoice kBoostLimits[] = {{"V-MAX", 0},  {"25%", 25},   {"50%", 50},   {"75%", 75},
                                     {"150%", 150}, {"200%", 200}, {"300%", 300}, {"400%", 400}};
 constexpr SChoice kFrameRates[] = {{"20 FPS", 20}, {"30 FPS", 30}, {"40 FPS", 40}, {"60 FPS", 60}};
+constexpr int kDefaultDriveCount = 2;
 
 // A value that is not among the choices shows as the first.
 void FillCombo(GtkWidget* hwndPage, int nID, std::span<const SChoice> aChoices, int nValue) {
@@ -41,7 +44,7 @@ CUlvEnvSetDlg::CUlvEnvSetDlg(GtkWidget* hwndParent) : CUlvDialog(hwndParent) {
   m_nUILanguage = kLanguages[0].nValue;
   m_nBoostLimiter = kBoostLimits[0].nValue;
   m_nScreenFrameRate = kFrameRates[0].nValue;
-  m_nDriveCount = 2;
+  m_nDriveCount = kDefaultDriveCount;
   m_bHiresolution = m_bDirectInputUse = true;
   m_bWaitEmulation = m_bOldCompatible = m_bPcgEnable = m_bOptionFont = false;
   m_bInterlace = m_bIMEDisable = false;
