@@ -27,8 +27,10 @@ int CUlvDialog::ExecuteDialog(int nDialogID, GtkWidget* hwndParent, DialogProc p
   return nResponse;
 }
 
-int CUlvDialog::ExecuteModalLoop(GtkWidget* hwndDialog, GtkWidget* /*hwndParent*/) {
+int CUlvDialog::ExecuteModalLoop(GtkWidget* hwndDialog, GtkWidget* hwndParent) {
   const TObjectPtr<GtkWidget> pDialog = HoldObject(hwndDialog);
+  // Otherwise a click on the parent, which takes no input now, could raise it over the dialog.
+  gtk_window_set_transient_for(GTK_WINDOW(hwndDialog), GTK_WINDOW(hwndParent));
   ++m_nModalCounter;
   const int nResponse = gtk_dialog_run(GTK_DIALOG(hwndDialog));
   gtk_widget_hide(hwndDialog);

@@ -49,7 +49,8 @@ class CUlvDialog {
   virtual int DoModal() = 0;
 
   // Running a dialog. The result is the id of the button that ended it, GTK_RESPONSE_DELETE_EVENT
-  // if its window was closed, or GTK_RESPONSE_NONE if it never opened.
+  // if its window was closed, or GTK_RESPONSE_NONE if it never opened. It stays above its parent,
+  // which is a window or null.
   static int ExecuteDialog(int nDialogID, GtkWidget* hwndParent, DialogProc pDialogProc);
   static int ExecuteModalLoop(GtkWidget* hwndDialog, GtkWidget* hwndParent);
   static void EndDialog(GtkWidget* hwndDialog, int nResponse);

@@ -51,7 +51,7 @@ TEST_F(DialogTest, MessageBoxShowsOnlyTheButtonsAskedForAndReturnsTheAnswer) {
   }
 }
 
-TEST_F(DialogTest, NestedDialogsAreCountedAndLeaveNothingBehind) {
+TEST_F(DialogTest, NestedDialogsAreCountedStayAboveTheirParentAndLeaveNothingBehind) {
   NUlvResource::SetUILanguage(NUlvResource::kLanguageJapanese);
   GtkWidget* hwndOuter = nullptr;
   WhenDialogOpens([&](GtkWidget* hwndDialog) {
@@ -60,7 +60,10 @@ TEST_F(DialogTest, NestedDialogsAreCountedAndLeaveNothingBehind) {
     EXPECT_EQ(Dlg::m_nModalCounter, 1);
     EXPECT_EQ(GetText(hwndDialog, kIdMessageText), "読み込みエラー");
   });
-  WhenDialogOpens([](GtkWidget*) { EXPECT_EQ(Dlg::m_nModalCounter, 2); });
+  WhenDialogOpens([&](GtkWidget* hwndDialog) {
+    EXPECT_EQ(Dlg::m_nModalCounter, 2);
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(hwndDialog)), GTK_WINDOW(hwndOuter));
+  });
   Dlg::ShowResMessageBox(nullptr, "Disk Image", "An error occurred while reading.");
   EXPECT_EQ(Dlg::m_nModalCounter, 0);
   EXPECT_EQ(Dlg::GetDlgItem(hwndOuter, kIdOk), nullptr);
