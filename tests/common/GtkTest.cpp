@@ -11,12 +11,8 @@
 #include "frontend/toolkit/UlvDialog.h"
 #include "frontend/toolkit/UlvHolders.h"
 
-// Leaks that are not ours: fontconfig's configuration, and a path that GTK's file chooser builds
-// when it stores its settings. GLib has no frame pointers, so g_realloc is all that is seen of
-// that.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:^g_realloc$\n";
-}
+// fontconfig never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace {
@@ -93,6 +89,8 @@ void StartGtk() {
   for (const char* pszName : kHomeVariables) {
     setenv(pszName, s_desktop->home.Path().c_str(), true);
   }
+  // The file chooser leaks a string if it has to make the folder for its settings itself.
+  std::filesystem::create_directory(s_desktop->home.Path("gtk-2.0"));
   gtk_disable_setlocale();
   gtk_init(nullptr, nullptr);
   g_log_set_always_fatal(GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
