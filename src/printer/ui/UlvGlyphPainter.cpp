@@ -2,8 +2,8 @@
 
 #include <pango/pangocairo.h>
 
-#include <algorithm>
 #include <numbers>
+#include <set>
 
 #include "frontend/toolkit/UlvHolders.h"
 #include "frontend/toolkit/UlvResource.h"
@@ -35,9 +35,6 @@ constexpr double kPunctuationShift = 0.6;
 // Japanese fonts have no italic face, and cairo makes up a bold one but not a slanted one.
 constexpr double kItalicSlope = 0.2;
 constexpr cairo_matrix_t kItalicShear = {1, 0, -kItalicSlope, 1, 0, 0};
-
-static_assert(std::ranges::is_sorted(awNotTurn) && std::ranges::is_sorted(awOfs1) &&
-              std::ranges::is_sorted(awOfs2));
 
 using FontDescriptionPtr = THolder<PangoFontDescription, pango_font_description_free>;
 using FontOptionsPtr = THolder<cairo_font_options_t, cairo_font_options_destroy>;
@@ -90,9 +87,12 @@ void CUlvGlyphPainter::Draw(uint16_t wCode, int nX, int nY, int nWidth, const ST
 }
 
 CUlvGlyphPainter::EPlacement CUlvGlyphPainter::GetVerticalPlacement(uint16_t wCode) {
-  if (std::ranges::binary_search(awNotTurn, wCode)) return EPlacement::kUpright;
-  if (std::ranges::binary_search(awOfs1, wCode)) return EPlacement::kSmallKana;
-  if (std::ranges::binary_search(awOfs2, wCode)) return EPlacement::kPunctuation;
+  static const std::set setNotTurn(std::begin(awNotTurn), std::end(awNotTurn));
+  static const std::set setOfs1(std::begin(awOfs1), std::end(awOfs1));
+  static const std::set setOfs2(std::begin(awOfs2), std::end(awOfs2));
+  if (setNotTurn.contains(wCode)) return EPlacement::kUpright;
+  if (setOfs1.contains(wCode)) return EPlacement::kSmallKana;
+  if (setOfs2.contains(wCode)) return EPlacement::kPunctuation;
   return EPlacement::kRotated;
 }
 
