@@ -1,4 +1,4 @@
-// The main window: the menu bar, the emulated screen and, while a CPU is debugged, the debug panel.
+// The main window: the menu bar, the emulated screen, and below it the debugger's panel if any.
 // It also takes the host's keyboard. Each job has a source file, named in the headings below.
 
 #pragma once

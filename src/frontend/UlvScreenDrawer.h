@@ -1,7 +1,7 @@
-// Turns the machine's display state into a 640x400 bitmap of colour indices: the graphic layer with
-// the text over it. The video art board's picture goes into an RGB bitmap of its own. The drawer
-// clears the machine's update flags and never writes its memory. Latching the text, drawing the
-// graphics and drawing the text each have a source file.
+// Paints what the monitor would show, one colour index a pixel: the graphic layer with the text
+// over it. The video art board's picture goes into an RGB bitmap of its own. The drawer clears the
+// machine's update flags and never writes its memory. Latching the text, drawing the graphics and
+// drawing the text each have a source file.
 
 #pragma once
 

@@ -1,6 +1,5 @@
-// The application: it owns the machine and the front end's objects, holds the settings, and paces
-// the emulation against real time from GTK's idle handler. Each job has a source file, named in
-// the headings below.
+// The program as a whole: start-up and shutdown, the settings, and the idle handler that keeps the
+// machine in step with real time. Each job has a source file, named in the headings below.
 
 #pragma once
 
@@ -223,7 +222,7 @@ class CUlvane {
   using CharTable = std::array<uint16_t, 162>;
   static const CharTable m_awIMECharTable;
   static inline std::deque<uint16_t> m_queueIMEChar;
-  // Emulated milliseconds spent on the stroke at the front.
+  // How long the first stroke has lasted, in the machine's milliseconds.
   static inline int m_nIMECharWait = 0;
 
   // Never destroyed: when the display is lost the toolkit calls exit, and the machine then closes

@@ -76,7 +76,7 @@ class CPC88Crtc {
   static inline int m_nVSyncCounter = 0;
   // The attribute in force at the end of the last frame; the renderer keeps it.
   static inline uint8_t m_btLastTextAttr = 0;
-  // Set here when something visible changes, cleared by the renderer.
+  // The picture is out of date. The renderer resets this once it has redrawn.
   static inline bool m_bCrtcUpdate = true;
 
  private:

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The end of the slice and the disk unit's freeze are looked at only after so many instructions.
+// So many instructions run before the loop looks at its budget, or at the freeze, again.
 constexpr int kGroupSize = 10;
 
 bool IsVRamWaitOn() { return CPC88Crtc::m_bTVRamWait || CPC88Crtc::m_bGVRamWait; }

@@ -131,7 +131,7 @@ class CPC88Z80Main : public TPC88Board<1> {
   static inline uint8_t m_btVABMode1 = 0;
   static inline uint8_t m_btVABMode2 = 0;
 
-  // Set here when something visible changes, cleared by the renderer.
+  // Which parts of the picture are out of date. The renderer resets them as it redraws.
   static inline bool m_bTVRamUpdate = true;
   static inline bool m_bGVRamUpdate = true;
   static inline bool m_bPaletteUpdate = true;

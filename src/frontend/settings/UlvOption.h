@@ -55,8 +55,8 @@ class CUlvOption {
         m_strGroup(std::move(strGroup)) {}
   virtual ~CUlvOption() = default;
 
-  // A text that the option does not accept changes nothing. With bReset the text is ignored and the
-  // setting goes back to its reset value.
+  // An unknown value leaves the setting alone. With bReset the text is ignored and the setting goes
+  // back to its reset value.
   virtual void Process(CUlvane& app, const std::string& strValue, bool bReset) = 0;
   // The setting as a text that Process accepts; false when the option has none to report.
   virtual bool GetCurrentStatus(CUlvane& app, std::string& strStatus) = 0;

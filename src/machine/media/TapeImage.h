@@ -1,6 +1,6 @@
-// A cassette tape: a time line of tags, measured in ticks of 1/4800 s, and the bytes of its data
-// tags. Playback sees those bytes as blocks with gaps between them. A t88 file keeps the time line;
-// a cmt file is the bare bytes.
+// A cassette tape: tags that say what is heard when, at 4800 ticks a second, and the bytes of its
+// data tags. Playback sees those bytes as blocks with gaps between them. A t88 file keeps the
+// times; a cmt file is the bare bytes.
 
 #pragma once
 
