@@ -5,7 +5,7 @@ log="$module/Debug.log"
 
 # log_ends PATTERN: the log, read as one line, does.
 log_ends() {
-  [[ -e $log && $(tr '\n' ' ' <"$log") =~ $1\ *$ ]]
+  [[ -e $log && $(tail -c 4096 "$log" | tr '\n' ' ') =~ $1\ *$ ]]
 }
 
 height() {
@@ -15,6 +15,13 @@ height() {
 # height_is OPERATOR NUMBER
 height_is() {
   test "$(height)" "$@"
+}
+
+# break_at ADDRESS
+break_at() {
+  open_dialog 'Breakpoint Settings' g b
+  xdotool type "$1"
+  close_dialog Tab space Escape
 }
 
 # export_ram FILE: with the choices that the dialog offers.
@@ -33,9 +40,7 @@ wait_for is_active 'Ulvane - DEBUG<MainCPU>'
 wait_for height_is -gt "$plain_height"
 
 # The demonstration's main loop begins at 0100h, with a call.
-open_dialog 'Breakpoint Settings' g b
-xdotool type 100
-close_dialog Tab space Escape
+break_at 100
 menu g o
 wait_for log_ends 'Log Start\(Main\) [0-9A-F]+H'
 menu g g
@@ -51,8 +56,15 @@ cmp -n 256 -i $((0x1100)):704 "$module/main1.ram" "$module/demo.d88" || fail "wr
 
 menu g 2
 wait_for is_active 'Ulvane - DEBUG<SubCPU>'
-menu g t
-wait_for log_ends 'Change CPU\(Sub\) [0-9A-F]+H [0-9A-F]+H'
+wait_for log_ends 'Change CPU\(Sub\) [0-9A-F]+H'
+
+# After a reset the sector is asked for again. The call that reads it is at 000Bh.
+break_at B
+menu s r
+menu g g
+wait_for log_ends 'H 0000BH'
+xdotool key alt+F10
+wait_for log_ends 'H 0000EH'
 export_ram sub.ram
 cmp -n 256 -i 0:704 "$module/sub.ram" "$module/demo.d88" || fail "wrong disk unit RAM"
 
