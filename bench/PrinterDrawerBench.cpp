@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frontend/toolkit/UlvHolders.h"
 #include "printer/ParallelPR201.h"
 #include "printer/ui/UlvPrinterDrawer.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

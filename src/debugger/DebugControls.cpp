@@ -1,7 +1,7 @@
 #include "debugger/DebugControls.h"
 
 #include "debugger/DebugText.h"
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 namespace {
 

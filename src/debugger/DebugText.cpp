@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "cpu/Z80Data.h"
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvUtility.h"
 
 using NUlvUtility::FormatStr;
 

@@ -7,7 +7,7 @@
 #include <list>
 #include <set>
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvDebugBreakPointDlg : public CUlvDialog {
  public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cpu/Z80Adapter.h"
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvDebugDisAssembleDlg : public CUlvDialog {
  public:

@@ -2,8 +2,8 @@
 
 #include "debugger/DebugControls.h"
 #include "debugger/DebugText.h"
-#include "frontend/toolkit/UlvDialog.h"
 #include "machine/PC88.h"
+#include "toolkit/UlvDialog.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtk/gtk.h>
 
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvHolders.h"
 
 class CUlvane;
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvDebugWriteRamDlg : public CUlvDialog {
  public:

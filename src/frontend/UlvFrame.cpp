@@ -3,7 +3,7 @@
 #include "frontend/UlvFrame.h"
 
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 bool CUlvFrame::Create(CUlvane& app) {
   if (m_hWnd) return false;

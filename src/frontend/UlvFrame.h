@@ -9,9 +9,9 @@
 
 #include "frontend/KeyMatrix.h"
 #include "frontend/UlvView.h"
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvResourceIds.h"
 #include "machine/PC88.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvResourceIds.h"
 
 class CUlvane;
 class CUlvDebugWnd;

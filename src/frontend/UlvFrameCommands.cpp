@@ -5,8 +5,8 @@
 #include "frontend/dialogs/UlvDiskImageDlg.h"
 #include "frontend/dialogs/UlvTapeImageDlg.h"
 #include "frontend/dialogs/UlvVersionDlg.h"
-#include "frontend/toolkit/UlvFileDlg.h"
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvFileDlg.h"
+#include "toolkit/UlvResource.h"
 
 using NUlvResource::GetResStr;
 

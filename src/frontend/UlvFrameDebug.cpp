@@ -9,7 +9,7 @@
 #include "debugger/UlvDebugWriteRamDlg.h"
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 void CUlvFrame::OnRealizeSignal(GtkWidget*, gpointer) {
   if (!CUlvane::m_bIMEDisable) StartIM();

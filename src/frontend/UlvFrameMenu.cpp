@@ -6,8 +6,8 @@
 
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvResource.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvResource.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "frontend/UlvFrame.h"
 #include "frontend/Ulvane.h"
 #include "frontend/dialogs/UlvEnvSetDlg.h"
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "frontend/UlvParallelManager.h"
 
-#include "frontend/toolkit/UlvUtility.h"
 #include "machine/ParallelNull.h"
 #include "printer/ParallelPR201.h"
 #include "printer/ui/UlvPrinterDlg.h"
+#include "toolkit/UlvUtility.h"
 
 void CUlvParallelManager::Initialize() {
   m_vectUnit.push_back({std::make_unique<CParallelNull>(), nullptr});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/toolkit/UlvDialog.h"
 #include "machine/ParallelDevice.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvParallelUnit {
  public:

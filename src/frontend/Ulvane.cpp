@@ -7,7 +7,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 CUlvane ulvane;
 

@@ -22,9 +22,9 @@
 #include "frontend/UlvParallelManager.h"
 #include "frontend/UlvScreenDrawer.h"
 #include "frontend/settings/UlvOptionManager.h"
-#include "frontend/toolkit/UlvHolders.h"
 #include "machine/PC88.h"
 #include "support/File.h"
+#include "toolkit/UlvHolders.h"
 
 class CUlvane {
  public:

@@ -4,7 +4,7 @@
 
 #include "frontend/KeyMatrix.h"
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

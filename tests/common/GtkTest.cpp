@@ -8,8 +8,8 @@
 
 #include "common/TestFiles.h"
 #include "common/Xvfb.h"
-#include "frontend/toolkit/UlvDialog.h"
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvDialog.h"
+#include "toolkit/UlvHolders.h"
 
 // fontconfig never frees its configuration.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/toolkit/UlvResourceIds.h"
+#include "toolkit/UlvResourceIds.h"
 
 class CGtkTest : public testing::Test {
  protected:

@@ -1,7 +1,7 @@
 #include "frontend/dialogs/ImageName.h"
 
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvUtility.h"
 
 std::string NImageName::ToGUI(const std::string& fstrName) {
   constexpr char kReplacement[] = "\uFFFD";

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "frontend/toolkit/UlvDialog.h"
 #include "machine/PC88Fdc.h"
 #include "machine/media/DiskImageCollection.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvDiskImageDlg : public CUlvDialog {
  public:

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvEnvSetDlg : public CUlvDialog {
  public:

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "frontend/dialogs/ImageName.h"
-#include "frontend/toolkit/UlvFileDlg.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvFileDlg.h"
+#include "toolkit/UlvUtility.h"
 
 using NUlvResource::GetResStr;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "frontend/toolkit/UlvDialog.h"
 #include "machine/media/TapeImage.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvTapeImageDlg : public CUlvDialog {
  public:

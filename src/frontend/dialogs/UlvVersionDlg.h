@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvVersionDlg : public CUlvDialog {
  public:

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/toolkit/UlvUtility.h"
 #include "support/File.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "frontend/Ulvane.h"
 #include "frontend/settings/UlvCommandLine.h"
 #include "frontend/settings/UlvEnvFile.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "frontend/Ulvane.h"
 #include "frontend/settings/UlvOptionManager.h"
-#include "frontend/toolkit/UlvResource.h"
-#include "frontend/toolkit/UlvUtility.h"
 #include "machine/PC88.h"
+#include "toolkit/UlvResource.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

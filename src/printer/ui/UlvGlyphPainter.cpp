@@ -5,10 +5,10 @@
 #include <numbers>
 #include <set>
 
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvResource.h"
-#include "frontend/toolkit/UlvUtility.h"
 #include "printer/ui/UlvPrinterCodes.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvResource.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvPrinterCopyDlg : public CUlvDialog {
  public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "frontend/toolkit/UlvFileDlg.h"
-#include "frontend/toolkit/UlvUtility.h"
 #include "printer/ui/UlvPrinterCopyDlg.h"
 #include "printer/ui/UlvPrinterExport.h"
 #include "printer/ui/UlvPrinterPaperDelDlg.h"
 #include "printer/ui/UlvPrinterPaperFeedDlg.h"
 #include "printer/ui/UlvPrinterSpin.h"
+#include "toolkit/UlvFileDlg.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtk/gtk.h>
 
-#include "frontend/toolkit/UlvDialog.h"
 #include "printer/ParallelPrinter.h"
 #include "printer/ui/UlvPrinterPreviewWnd.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvPrinterDlg : public CUlvDialog {
  public:

@@ -5,8 +5,8 @@
 #include <bit>
 #include <numbers>
 
-#include "frontend/toolkit/UlvHolders.h"
 #include "printer/ui/UlvGlyphPainter.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A page's text.
 
-#include "frontend/toolkit/UlvUtility.h"
 #include "printer/ui/UlvPrinterCodes.h"
 #include "printer/ui/UlvPrinterDrawer.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Drawing a run of characters. Whatever the font draws is a full-width glyph squeezed into the
 // character's cell, so that no font's own widths can disturb the printer's columns.
 
-#include "frontend/toolkit/UlvUtility.h"
 #include "printer/ui/UlvGlyphPainter.h"
 #include "printer/ui/UlvPrinterCodes.h"
 #include "printer/ui/UlvPrinterDrawer.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

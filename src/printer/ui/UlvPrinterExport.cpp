@@ -2,10 +2,10 @@
 
 #include <cairo-pdf.h>
 
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvUtility.h"
 #include "printer/ui/UlvPrinterDrawer.h"
 #include "support/File.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvUtility.h"
 
 namespace NUlvPrinterExport {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtk/gtk.h>
 
-#include "frontend/toolkit/UlvHolders.h"
 #include "printer/ParallelPrinter.h"
+#include "toolkit/UlvHolders.h"
 
 class CUlvPrinterPreviewWnd {
  public:

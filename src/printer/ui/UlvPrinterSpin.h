@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 namespace NUlvPrinterSpin {
 

@@ -3,7 +3,7 @@
 #include "common/D88Builder.h"
 #include "common/TestMachine.h"
 #include "frontend/Ulvane.h"
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdlib>
 
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvResource.h"
 #include "printer/PrinterFixture.h"
 #include "printer/RandomPrintJob.h"
 #include "printer/ui/UlvPrinterDrawer.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvResource.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "common/GtkTest.h"
-#include "frontend/toolkit/UlvHolders.h"
 #include "printer/ParallelPR201.h"
 #include "printer/ui/UlvPrinterDlg.h"
+#include "toolkit/UlvHolders.h"
 
 // What a tool of poppler's prints. It must succeed, and have nothing to complain of.
 inline std::string RunTool(std::vector<std::string> vectArguments) {

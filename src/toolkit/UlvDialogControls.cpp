@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frontend/toolkit/UlvDialog.h"
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvDialog.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 class CUlvDialog {
  public:

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 namespace NUlvResource {
 namespace {

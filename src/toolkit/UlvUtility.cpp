@@ -1,4 +1,4 @@
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvHolders.h"
 
 namespace NUlvUtility {
 namespace {

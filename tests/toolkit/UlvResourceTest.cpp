@@ -4,8 +4,8 @@
 #include <set>
 #include <span>
 
-#include "frontend/toolkit/UlvResource.h"
-#include "frontend/toolkit/UlvResourceTexts.h"
+#include "toolkit/UlvResource.h"
+#include "toolkit/UlvResourceTexts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 #include <algorithm>
 #include <clocale>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "frontend/toolkit/UlvResourceTexts.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvResourceTexts.h"
+#include "toolkit/UlvUtility.h"
 
 namespace NUlvResource {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "frontend/toolkit/UlvResourceIds.h"
+#include "toolkit/UlvResourceIds.h"
 
 // One row of a layout table. UlvDialogBuild.cpp explains the little languages of its strings.
 struct SDialogEntry {

@@ -2,8 +2,8 @@
 
 #include "common/GtkTest.h"
 #include "common/TestFiles.h"
-#include "frontend/toolkit/UlvFileDlg.h"
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvFileDlg.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvUtility.h"
 
 namespace NUlvUtility {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
 class CUlvFileDlg : public CUlvDialog {
  public:

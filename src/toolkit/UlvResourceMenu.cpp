@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "frontend/toolkit/UlvResource.h"
+#include "toolkit/UlvResource.h"
 
 namespace NUlvResource {
 namespace {

@@ -13,8 +13,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "frontend/toolkit/UlvDialog.h"
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvDialog.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

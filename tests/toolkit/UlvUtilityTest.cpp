@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "frontend/toolkit/UlvHolders.h"
-#include "frontend/toolkit/UlvUtility.h"
+#include "toolkit/UlvHolders.h"
+#include "toolkit/UlvUtility.h"
 
 namespace {
 

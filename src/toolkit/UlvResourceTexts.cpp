@@ -1,7 +1,7 @@
 // A translation keeps its key's printf conversions and, for a file filter, its bars and patterns.
 // A text that reads the same in both languages needs no row.
 
-#include "frontend/toolkit/UlvResourceTexts.h"
+#include "toolkit/UlvResourceTexts.h"
 
 namespace NUlvResource {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "frontend/toolkit/UlvFileDlg.h"
+#include "toolkit/UlvFileDlg.h"
 
 #include <sstream>
 
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Modal loops, the message box, and the maps that lead from an id to its control.
 
-#include "frontend/toolkit/UlvDialog.h"
+#include "toolkit/UlvDialog.h"
 
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvHolders.h"
 
 CUlvDialog::CSignalLock::CSignalLock(GtkWidget* hwndWindow)
     : m_hwndWindow(hwndWindow), m_bOutermost(++m_mapSignalLockCounters[hwndWindow] <= 1) {}

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "common/GtkTest.h"
-#include "frontend/toolkit/UlvDialog.h"
-#include "frontend/toolkit/UlvHolders.h"
+#include "toolkit/UlvDialog.h"
+#include "toolkit/UlvHolders.h"
 
 namespace {
 
