@@ -51,7 +51,8 @@ gboolean OnCanActivateAccelSignal(GtkWidget*, guint, gpointer) { return TRUE; }
 
 void CUlvFrame::BuildMenu(GtkWidget*& hwndMenuBar, GtkAccelGroup*& pAccelGroup) {
   const TObjectPtr<GtkAccelGroup> pNewGroup(gtk_accel_group_new());
-  m_pItemFactory = HoldObject(gtk_item_factory_new(GTK_TYPE_MENU_BAR, "<main>", pNewGroup.get()));
+  // Unlike a widget, a new item factory is not floating: the reference that it comes with is ours.
+  m_pItemFactory.reset(gtk_item_factory_new(GTK_TYPE_MENU_BAR, "<main>", pNewGroup.get()));
   GtkItemFactory* pFactory = m_pItemFactory.get();
 
   std::string gstrGroupLeader;
@@ -81,6 +82,7 @@ void CUlvFrame::ReloadMenu() {
   GtkWindow* pWindow = GTK_WINDOW(m_hWnd.get());
   if (m_pItemFactory) {
     gtk_window_remove_accel_group(pWindow, m_pAccelGroup);
+    gtk_container_remove(GTK_CONTAINER(m_hwndMenuBox), m_hwndMenuBar);
     m_pItemFactory.reset();
   }
   BuildMenu(m_hwndMenuBar, m_pAccelGroup);

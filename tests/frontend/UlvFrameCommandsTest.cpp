@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <tuple>
+
 #include "frontend/AppTest.h"
 #include "frontend/RecordingPlayer.h"
 #include "printer/ParallelPrinter.h"
@@ -21,6 +23,20 @@ class Commands : public CAppTest {
 
   static GtkWidget* GetControl(GtkWidget* hwndDialog, int nPageID, int nID) {
     return CUlvDialog::GetDlgItem(CUlvDialog::GetDlgItem(hwndDialog, nPageID), nID);
+  }
+
+  // Wherever they are packed.
+  static std::vector<GtkWidget*> FindMenuBars(GtkWidget* hwndRoot) {
+    if (GTK_IS_MENU_BAR(hwndRoot)) return {hwndRoot};
+    std::vector<GtkWidget*> vectBars;
+    if (!GTK_IS_CONTAINER(hwndRoot)) return vectBars;
+    const THolder<GList, g_list_free> pChildren(
+        gtk_container_get_children(GTK_CONTAINER(hwndRoot)));
+    for (const GList* pLink = pChildren.get(); pLink; pLink = pLink->next) {
+      const std::vector<GtkWidget*> vectFound = FindMenuBars(GTK_WIDGET(pLink->data));
+      vectBars.insert(vectBars.end(), vectFound.begin(), vectFound.end());
+    }
+    return vectBars;
   }
 };
 
@@ -117,13 +133,36 @@ TEST_F(Commands, SettingsTakeEffectOnlyAfterOk) {
 
 TEST_F(Commands, TheMenuChangesLanguageAndKeepsItsGroupsAndAccelerators) {
   Start();
-  for (const auto& [nLanguage, pszLabel] : {std::pair{1, "リセット(_R)"}, {2, "_Reset"}}) {
+  const std::tuple<int, const char*, const char*> aCase[] = {
+      {NUlvResource::kLanguageJapanese, "システム(_S)", "リセット(_R)"},
+      {NUlvResource::kLanguageEnglish, "_System", "_Reset"},
+      {NUlvResource::kLanguageJapanese, "システム(_S)", "リセット(_R)"},
+  };
+  for (const auto& [nLanguage, pszSystem, pszReset] : aCase) {
+    SCOPED_TRACE(pszReset);
+    const bool bBoost = CUlvane::m_bBoostMode;
+    GtkWidget* hwndOldBar = CUlvFrame::m_hwndMenuBar;
+    GtkItemFactory* pOldFactory = gtk_item_factory_from_widget(hwndOldBar);
+    g_object_add_weak_pointer(G_OBJECT(hwndOldBar), reinterpret_cast<gpointer*>(&hwndOldBar));
+    g_object_add_weak_pointer(G_OBJECT(pOldFactory), reinterpret_cast<gpointer*>(&pOldFactory));
     WhenDialogOpens([nSel = nLanguage](GtkWidget* hwndDialog) {
       CUlvDialog::SetComboBoxSel(GetControl(hwndDialog, kIdEnvPageGeneral, kIdEnvLanguage), nSel);
       Click(hwndDialog, kIdOk);
     });
     Choose(kMenuEnvSet);
-    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(GetMenuItem(kMenuReset))), pszLabel);
+    EXPECT_EQ(hwndOldBar, nullptr);
+    EXPECT_EQ(pOldFactory, nullptr);
+
+    // What the window holds, not what the frame last built.
+    const std::vector<GtkWidget*> vectBars = FindMenuBars(CUlvFrame::m_hWnd.get());
+    ASSERT_EQ(vectBars.size(), 1u);
+    ASSERT_EQ(vectBars[0], CUlvFrame::m_hwndMenuBar);
+    const THolder<GList, g_list_free> pTopItems(
+        gtk_container_get_children(GTK_CONTAINER(vectBars[0])));
+    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(pTopItems->data)), pszSystem);
+    EXPECT_STREQ(gtk_menu_item_get_label(GTK_MENU_ITEM(GetMenuItem(kMenuReset))), pszReset);
+    EXPECT_EQ(g_slist_length(gtk_accel_groups_from_object(G_OBJECT(CUlvFrame::m_hWnd.get()))), 1u);
+    EXPECT_EQ(IsChecked(kMenuBoost), bBoost) << "The new bar starts with the machine's state";
 
     for (const unsigned nID : {kMenuBasicN80V2, kMenuClock8MHz, kMenuParallelFirst + 1}) {
       Choose(nID);
@@ -131,7 +170,10 @@ TEST_F(Commands, TheMenuChangesLanguageAndKeepsItsGroupsAndAccelerators) {
     EXPECT_FALSE(IsChecked(kMenuBasicV2) || IsChecked(kMenuClock4MHz) ||
                  IsChecked(kMenuParallelFirst));
     EXPECT_TRUE(PressAccelerator('b'));
-    EXPECT_EQ(CUlvane::m_bBoostMode, nLanguage == 1);
+    EXPECT_NE(CUlvane::m_bBoostMode, bBoost);
+    OpenMenu();
+    EXPECT_EQ(IsChecked(kMenuBoost), CUlvane::m_bBoostMode);
+    EXPECT_TRUE(IsSensitive(kMenuParallelSettings));
   }
   EXPECT_THAT(ReadText(kSettingsFile), HasSubstr("parallel=pr201\n"));
 }
