@@ -148,6 +148,7 @@ class CPC88 {
   static void SetFastROMEmulation(bool bEnable);
   static void RunThroughInterrupt(int nMode);
   static void RunToNextInstruction(int nMode);
+  static bool InsertTmpBreakPoint(uint16_t wAddress);
 
   static inline bool m_bSubSystemDisable = false;
   static inline int m_nIntVect = -1;
@@ -162,12 +163,14 @@ class CPC88 {
   static inline bool m_bDebugStepExecuteOpCode2 = false;
   static inline int m_nDebugStepMode = kTrace;
   // An interrupt that came during a step is being run through, and a step is running over an
-  // instruction: each has the address at which it ends, and knows whether the breakpoint there is
-  // its own.
+  // instruction: each has the address at which it ends, knows whether the breakpoint there is its
+  // own, and whether that is out of the set while the user edits the breakpoints.
   static inline bool m_bDebugTraceInt = false;
   static inline uint16_t m_wDebugPCTraceInt = 0;
   static inline bool m_bDebugTraceIntBreakPoint = false;
+  static inline bool m_bDebugTraceIntBreakPointOut = false;
   static inline bool m_bDebugStepWait = false;
   static inline uint16_t m_wDebugPCStepWait = 0;
   static inline bool m_bDebugStepWaitBreakPoint = false;
+  static inline bool m_bDebugStepWaitBreakPointOut = false;
 };

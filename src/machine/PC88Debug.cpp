@@ -35,20 +35,33 @@ void CPC88::RegisterBreakPoint(uint16_t wAddress) { GetBreakPoints().insert(wAdd
 void CPC88::RemoveBreakPoint(uint16_t wAddress) { GetBreakPoints().erase(wAddress); }
 
 void CPC88::RemoveTmpBreakPoint() {
-  if (std::exchange(m_bDebugTraceIntBreakPoint, false)) RemoveBreakPoint(m_wDebugPCTraceInt);
-  if (std::exchange(m_bDebugStepWaitBreakPoint, false)) RemoveBreakPoint(m_wDebugPCStepWait);
+  if (std::exchange(m_bDebugTraceIntBreakPoint, false)) {
+    RemoveBreakPoint(m_wDebugPCTraceInt);
+    m_bDebugTraceIntBreakPointOut = true;
+  }
+  if (std::exchange(m_bDebugStepWaitBreakPoint, false)) {
+    RemoveBreakPoint(m_wDebugPCStepWait);
+    m_bDebugStepWaitBreakPointOut = true;
+  }
+}
+
+// Only what was taken out goes back: where the user's breakpoint served, the user may have removed
+// it since.
+void CPC88::RestoreTmpBreakPoint() {
+  if (std::exchange(m_bDebugTraceIntBreakPointOut, false))
+    m_bDebugTraceIntBreakPoint = InsertTmpBreakPoint(m_wDebugPCTraceInt);
+  if (std::exchange(m_bDebugStepWaitBreakPointOut, false))
+    m_bDebugStepWaitBreakPoint = InsertTmpBreakPoint(m_wDebugPCStepWait);
 }
 
 // Where the user has a breakpoint already, it serves, and stays the user's.
-void CPC88::RestoreTmpBreakPoint() {
-  if (m_bDebugTraceInt)
-    m_bDebugTraceIntBreakPoint |= GetBreakPoints().insert(m_wDebugPCTraceInt).second;
-  if (m_bDebugStepWait)
-    m_bDebugStepWaitBreakPoint |= GetBreakPoints().insert(m_wDebugPCStepWait).second;
+bool CPC88::InsertTmpBreakPoint(uint16_t wAddress) {
+  return GetBreakPoints().insert(wAddress).second;
 }
 
 void CPC88::DebugExecuteStepTraceAbort() {
   RemoveTmpBreakPoint();
+  m_bDebugTraceIntBreakPointOut = m_bDebugStepWaitBreakPointOut = false;
   m_bDebugTraceInt = false;
   m_bDebugStepWait = false;
 }
@@ -140,7 +153,7 @@ void CPC88::RunThroughInterrupt(int nMode) {
   m_bDebugTraceInt = true;
   m_wDebugPCTraceInt = m_wDebugPC;
   m_nDebugStepMode = nMode;
-  RestoreTmpBreakPoint();
+  m_bDebugTraceIntBreakPoint = InsertTmpBreakPoint(m_wDebugPCTraceInt);
   SetDebugStop(false);
 }
 
@@ -148,6 +161,6 @@ void CPC88::RunToNextInstruction(int nMode) {
   m_bDebugStepWait = true;
   m_wDebugPCStepWait = m_wDebugPCNext;
   m_nDebugStepMode = nMode;
-  RestoreTmpBreakPoint();
+  m_bDebugStepWaitBreakPoint = InsertTmpBreakPoint(m_wDebugPCStepWait);
   SetDebugStop(false);
 }

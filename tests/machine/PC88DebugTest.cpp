@@ -126,6 +126,19 @@ TEST_F(DebugTest, TemporaryBreakPointIsHiddenFromTheUserAndGoesWithItsStep) {
   EXPECT_THAT(CPC88::m_setBreakPoint, ElementsAre(ElementsAre(0x0C), IsEmpty()));
 }
 
+TEST_F(DebugTest, BreakPointThatTheUserRemovesDuringAStepIsNotPutBack) {
+  RunTo(kCall);
+  CPC88::RegisterBreakPoint(kAfterCall);
+  CPC88::DebugExecuteStepTrace(CPC88::kStep);
+  // As the breakpoint dialog does, while the step runs over the call.
+  CPC88::RemoveTmpBreakPoint();
+  EXPECT_THAT(CPC88::m_setBreakPoint[0], ElementsAre(kAfterCall));
+  CPC88::RemoveBreakPoint(kAfterCall);
+  CPC88::RestoreTmpBreakPoint();
+  EXPECT_THAT(CPC88::m_setBreakPoint[0], IsEmpty());
+  EXPECT_EQ(RunUntilStopped(), -1);
+}
+
 TEST_F(DebugTest, TraceRunsThroughAnInterruptAndThenTakesItsStep) {
   RunTo(0x13);
   AllowTimerInterrupt();
