@@ -12,6 +12,13 @@ constexpr unsigned kSpace = ' ';
 
 unsigned KeepHalfWidth(unsigned nCode) { return IsAscii(nCode) || IsKana(nCode) ? nCode : kSpace; }
 
+// A two-byte code takes a full-width cell on the page, even one with no Shift_JIS form (a second
+// byte of 20h or 7Fh), so that the columns after it stay where they were printed.
+unsigned KeepFullWidth(unsigned nJISCode) {
+  const unsigned nCode = NUlvUtility::JIS2SJIS(nJISCode);
+  return nCode != 0 ? nCode : NUlvUtility::JIS2SJIS(kFullWidthSpace);
+}
+
 // Shift_JIS, or 0 for nothing at all.
 unsigned GetTextCode(const SPrinterCharacter& character) {
   const unsigned nCode = character.wCode;
@@ -28,7 +35,7 @@ unsigned GetTextCode(const SPrinterCharacter& character) {
     case ECharacterSet::kGraphic:
       return kSpace;
     case ECharacterSet::kKanji:
-      return NUlvUtility::JIS2SJIS(nCode);
+      return KeepFullWidth(nCode);
     case ECharacterSet::kGaiji:
       return IsOneByte(nCode) ? KeepHalfWidth(nCode) : NUlvUtility::JIS2SJIS(kFullWidthSpace);
   }

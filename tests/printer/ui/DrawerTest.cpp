@@ -227,7 +227,7 @@ TEST_F(PrinterDrawer, ExtractsTextAsShiftJIS) {
       {"\33K4A\0A\0\x7F\0\xB1\0\x91"s,
        "\x8A\xBF"
        "A \xB1\xB1\n"},
-      {"\33K0\x7F", "\n"},
+      {"\33K0\x7F", "\x81\x40\n"},
       {kDefineStroke + "\33Kv!", "\x81\x40\n"},
       {"\33l4A" + std::string(42, 'x') + "\33l+\33QA", "A\n"},
   };

@@ -131,10 +131,18 @@ TEST_F(PrinterExport, AFailureLeavesTheOldFileWhole) {
   EXPECT_THAT(m_folder.List(), ElementsAre("page.pdf"));
 }
 
-TEST_F(PrinterExport, AnUnassignedCodeBecomesAFullWidthSpace) {
-  Print("\33K4A/!;z");
-  ASSERT_TRUE(WriteText(m_printer, 0, m_fstrText));
-  EXPECT_EQ(ReadText(m_fstrText), "漢\u3000字\r\n");
+TEST_F(PrinterExport, ACodeWithoutACharacterBecomesAFullWidthSpace) {
+  // 2F21h is unassigned; 2420h and 247Fh have no Shift_JIS form, yet print as blank cells.
+  const std::pair<std::string, std::string> kCases[] = {
+      {"\33K4A/!;z\33H", "漢\u3000字\r\n"},
+      {"A\33K$ \33HB\33K/!\33HC\33K$\x7F\33HD", "A\u3000B\u3000C\u3000D\r\n"},
+  };
+  for (const auto& [strJob, strText] : kCases) {
+    m_printer.DeleteAllPages();
+    Print(strJob);
+    ASSERT_TRUE(WriteText(m_printer, 0, m_fstrText));
+    EXPECT_EQ(ReadText(m_fstrText), strText) << testing::PrintToString(strJob);
+  }
 }
 
 TEST_F(PrinterExport, APageWithoutTextGivesAnEmptyFile) {
