@@ -35,6 +35,8 @@ void TZ80<kInstance, kBytesPerPage, kVariant>::Reset() {
   m_bEnableInterrupt = m_bEnableInterrupt2 = m_bEnableInterruptReserve = m_bHalting = false;
   m_nInterruptMode = 0;
   m_nIntVect = kNoInterrupt;
+  // A run of prefixes that a step cut is not taken up again.
+  TZ80ExecutorBase2<TZ80>::m_nOpCode = TZ80ExecutorBase2<TZ80>::kNoOpCode;
 }
 
 template <int kInstance, int kBytesPerPage, int kVariant>

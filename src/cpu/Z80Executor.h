@@ -34,6 +34,7 @@ class TZ80ExecutorBase2 {
     kPlaneFDCB = 0x600,
   };
   static constexpr int kNoOpCode = -1;
+  static constexpr int kPrefixRunCut = -2;  // the chain goes on at PC in the next step
 
   static inline std::array<Handler, kPlaneFDCB + kPlaneSize> m_aepExecuteTable;
   static inline int m_nOpCode = kNoOpCode;  // the slot that a prefix has chained to
@@ -51,13 +52,15 @@ class TZ80ExecutorBase2 {
     Initialize_FD_CB_X(kOpCodes);
   }
 
-  static bool IsInterruptDue() { return TCpu::m_nIntVect >= 0 && TCpu::m_bEnableInterrupt; }
+  static bool IsInterruptDue() {
+    return TCpu::m_nIntVect >= 0 && TCpu::m_bEnableInterrupt && m_nOpCode != kPrefixRunCut;
+  }
 
   static void ExecuteInstruction() {
     // Coming after the test for an interrupt, this is what delays EI by one instruction.
     TCpu::m_bEnableInterrupt = TCpu::m_bEnableInterruptReserve;
     m_aepExecuteTable[FetchOpCode()]();
-    if (m_nOpCode == kNoOpCode) return;
+    if (m_nOpCode < 0) return;  // a cut run's mark too, should PC have been moved off the run
     TakeChainedHandler()();
     if (m_nOpCode != kNoOpCode) [[unlikely]]
       FollowFurtherPrefixes();
@@ -265,18 +268,19 @@ class TZ80ExecutorBase2 {
   }
 
   // Ends a step in an endless run of prefixes by taking back the last fetch, which the next step
-  // makes again. That step restores IFF1 too, having let no interrupt into the instruction.
+  // makes again. The mark keeps interrupts out until that fetch chains on and so replaces it.
   static void BreakPrefixRun(int nClockBeforeFetch) {
     --PC();
     --RefreshCounter();
     TCpu::m_nExecClock = nClockBeforeFetch + kPrefixClocks;
-    TCpu::m_bEnableInterrupt = false;
+    m_nOpCode = kPrefixRunCut;
   }
 
   // Returns the clocks of entering the routine with their wait clocks, and keeps both out of the
   // counter.
   static int Accept(auto enterRoutine) {
     TCpu::m_bEnableInterrupt = TCpu::m_bEnableInterruptReserve = false;
+    m_nOpCode = kNoOpCode;  // a cut run of prefixes is left, to be taken up afresh on return
     if (std::exchange(TCpu::m_bHalting, false)) ++PC();
     const int nClockBefore = std::exchange(TCpu::m_nExecClock, 0);
     const int nClocks = enterRoutine();

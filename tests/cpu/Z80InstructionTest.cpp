@@ -427,23 +427,65 @@ TEST(Z80Instruction, AConditionalCallOrReturnCountsItsClocksBeforeReachingTheSta
 }
 
 TEST(Z80Instruction, AnEndlessRunOfPrefixesEndsTheStepAndCanBeResumed) {
-  Cpu cpu;
-  Cpu::m_bLogging = false;
-  Cpu::m_nFetchWait = 1;
-  Cpu::m_abtMemory.fill(0xFD);
-  Cpu::m_bEnableInterruptReserve = true;
-  Cpu::m_nIntVect = 0xFF;
+  const struct {
+    int nCuts;          // steps that end inside the run
+    const char* szEnd;  // what follows the last of them
+    int nPrefixes;      // in the whole run
+    bool bRequestInRun;
+  } kCases[] = {
+      {1, "FD 21 34 12", 0x10000, true},
+      {1, "FD FD 21 34 12", 0x10001, true},
+      {2, "FD 21 34 12", 0x1FFFF, true},
+      {1, "FD 21 34 12", 0x10000, false},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE("cut steps: " + std::to_string(test.nCuts) + ", then " + test.szEnd);
+    Cpu cpu;
+    Cpu::m_bLogging = false;
+    Cpu::m_nFetchWait = 1;
+    Cpu::m_abtMemory.fill(0xFD);
+    Cpu::Set("SP=9000");
+    Cpu::m_bEnableInterruptReserve = true;  // as just after EI
 
-  const int nClocks = Cpu::ExecuteOneOpCode();
-  const int nPrefixes = Cpu::m_regpPC;
-  EXPECT_EQ(nClocks, nPrefixes * 5);
-  EXPECT_EQ(Cpu::m_regpIR, nPrefixes % 0x100);
+    int nClocks = 0;
+    for (int nCut = 0; nCut < test.nCuts; ++nCut) {
+      nClocks += Cpu::ExecuteOneOpCode();
+      EXPECT_TRUE(Cpu::m_bEnableInterrupt);
+      EXPECT_TRUE(Cpu::m_pAdapter->IsEnableInterrupt()) << "the debugger shows EI";
+      if (test.bRequestInRun) Cpu::m_nIntVect = 0xFF;
+    }
+    const uint16_t wNext = Cpu::Load(test.szEnd);
+    nClocks += Cpu::ExecuteOneOpCode();
+    EXPECT_EQ(Cpu::m_regpIY, 0x1234) << "the interrupt waits for the instruction to end";
+    EXPECT_EQ(Cpu::m_regpPC, wNext);
+    EXPECT_EQ(nClocks, test.nPrefixes * 5 + 11);
+    EXPECT_EQ(Cpu::m_regpIR, (test.nPrefixes + 1) % 0x100);
 
-  Cpu::Load("FD 21 34 12");
-  EXPECT_EQ(Cpu::ExecuteOneOpCode(), 14 + 2) << "the interrupt waits for the instruction to end";
-  EXPECT_EQ(Cpu::m_regpIY, 0x1234);
-  Cpu::ExecuteOneOpCode();
-  EXPECT_EQ(Cpu::m_regpPC, 0x0038);
+    Cpu::m_nIntVect = 0xFF;
+    EXPECT_EQ(Cpu::ExecuteOneOpCode(), 12);
+    EXPECT_EQ(Cpu::m_regpPC, 0x0038);
+    EXPECT_EQ(Cpu::m_abtMemory[0x8FFF] << 8 | Cpu::m_abtMemory[0x8FFE], wNext);
+    EXPECT_EQ(Cpu::m_regpIR, (test.nPrefixes + 1) % 0x100);
+  }
+
+  // Once the processor leaves the run, interrupts are held off no longer.
+  for (const bool bReset : {true, false}) {
+    SCOPED_TRACE(bReset ? "reset" : "non-maskable interrupt");
+    Cpu cpu;
+    Cpu::m_bLogging = false;
+    Cpu::m_abtMemory.fill(0xFD);
+    Cpu::ExecuteOneOpCode();
+    if (bReset) {
+      cpu.Reset();
+    } else {
+      cpu.DoNMInterrupt();
+    }
+    Cpu::Load("FB 00");
+    Cpu::m_nIntVect = 0xFF;
+    Cpu::ExecuteMultiOpCode(2);
+    EXPECT_EQ(Cpu::ExecuteOneOpCode(), 12);
+    EXPECT_EQ(Cpu::m_regpPC, 0x0038);
+  }
 }
 
 TEST(Z80Instruction, TheLongestRunOfPrefixesThatEndsIsOneStep) {
