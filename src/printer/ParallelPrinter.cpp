@@ -8,6 +8,7 @@ void CParallelPrinter::Initialize() {
   m_bStrobe = true;
   m_btData = 0;
   m_vectPages.clear();
+  m_nPagesMemory = 0;
   m_nCurrentPage = 0;
   m_nPlatenWidth = m_nPrintableLength = 0;
   m_nPaperX = m_nPaperY = m_nPaperWidth = m_nPaperHeight = 0;
@@ -47,21 +48,34 @@ void CParallelPrinter::ProcessQueue(int nLimit) {
 }
 
 bool CParallelPrinter::AddPrinterObject(std::unique_ptr<CPrinterObject> pObject) {
+  if (IsMemoryFull()) return true;
   // What is printed across the perforation shows on both pages.
   const bool bOverhangs = !m_bCutSheet && pObject->m_nY + pObject->m_nCY > m_nPaperHeight;
   const int nLastPage = bOverhangs ? m_nCurrentPage + 1 : m_nCurrentPage;
-  if (GetPageCount() <= nLastPage) m_vectPages.resize(nLastPage + 1);
+  if (GetPageCount() <= nLastPage) {
+    m_nPagesMemory += (nLastPage + 1 - GetPageCount()) * CPrinterPage().GetMemorySize();
+    m_vectPages.resize(nLastPage + 1);
+  }
   if (bOverhangs) {
     std::unique_ptr<CPrinterObject> pClone = pObject->Clone();
     pClone->m_nY -= m_nPaperHeight;
-    m_vectPages[nLastPage].AddPrinterObject(std::move(pClone));
+    AddToPage(nLastPage, std::move(pClone));
   }
-  return m_vectPages[m_nCurrentPage].AddPrinterObject(std::move(pObject));
+  return AddToPage(m_nCurrentPage, std::move(pObject));
+}
+
+bool CParallelPrinter::AddToPage(int nPage, std::unique_ptr<CPrinterObject> pObject) {
+  CPrinterPage& page = m_vectPages[nPage];
+  m_nPagesMemory -= page.GetMemorySize();
+  const bool bAdded = page.AddPrinterObject(std::move(pObject));
+  m_nPagesMemory += page.GetMemorySize();
+  return bAdded;
 }
 
 bool CParallelPrinter::DeletePage(int nPage) {
   if (nPage < 0) return false;
   if (nPage >= GetPageCount()) return true;
+  m_nPagesMemory -= m_vectPages[nPage].GetMemorySize();
   m_vectPages.erase(m_vectPages.begin() + nPage);
   if (nPage < m_nCurrentPage) SetCurrentPage(m_nCurrentPage - 1);
   return true;

@@ -33,6 +33,9 @@ enum EPaper : int {
 class CParallelPrinter : public CParallelDevice {
  public:
   static constexpr int kPointsPerInch = 72;
+  // The pages live in memory, so a program that prints for ever must not take all of the host's.
+  // A thousand pages covered with bit images take up to some 800 MiB, with text up to 270 MiB.
+  static constexpr size_t kMaxPagesMemory = size_t{2} << 30;
 
   // Also throws the printed pages away.
   void Initialize() override;
@@ -78,6 +81,9 @@ class CParallelPrinter : public CParallelDevice {
   int GetPageCount() const { return static_cast<int>(m_vectPages.size()); }
   // For the user, the paper up to the head counts even while nothing is printed on it.
   int GetShownPageCount() const { return std::max(GetPageCount(), m_nCurrentPage + 1); }
+  // A full printer still takes and interprets every byte, and moves its head and the paper, but
+  // nothing more reaches the pages, not even a new page, until pages are deleted.
+  bool IsMemoryFull() const { return m_nPagesMemory >= m_nMemoryLimit; }
 
   // The page under the head. It enters m_vectPages only when something is printed on it.
   int m_nCurrentPage = 0;
@@ -96,11 +102,15 @@ class CParallelPrinter : public CParallelDevice {
   bool m_bCutSheet = false;
   bool m_bSheetLoaded = true;  // continuous paper always is
 
+  size_t m_nPagesMemory = 0;                // bytes taken by the pages and their objects
+  size_t m_nMemoryLimit = kMaxPagesMemory;  // only a test has reason to lower it
+
  private:
   static constexpr size_t kQueueSize = 1024;
   static constexpr int kBytesPerIdleUnit = 128;
 
   void ProcessQueue(int nLimit);
+  bool AddToPage(int nPage, std::unique_ptr<CPrinterObject> pObject);
 
   bool m_bPause = false;
   bool m_bStrobe = true;

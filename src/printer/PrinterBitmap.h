@@ -35,6 +35,8 @@ class CDotPattern {
 
   int GetWidth() const { return m_nWidth; }
   int GetHeight() const { return m_nHeight; }
+  // With the room kept for joins.
+  size_t GetHeapSize() const { return m_vectDots.capacity(); }
   int GetPixel(int nX, int nY) const;
   void SetPixel(int nX, int nY, bool bOn);
   // Fills a column from the top; the bytes must fit into it.

@@ -28,6 +28,11 @@ bool CPrinterTextObject::Append(const CPrinterObject* pNext) {
   return true;
 }
 
+size_t CPrinterTextObject::GetMemorySize() const {
+  return sizeof(*this) + m_vectCharacters.capacity() * sizeof(SPrinterCharacter) +
+         m_vectPatterns.capacity() * sizeof(CPrinterGaiji);
+}
+
 CPrinterImageObject::CPrinterImageObject(int nX, int nY, int nXScale, int nYScale,
                                          int nScaleDivisor, int nDotWidth, int nDotHeight)
     : CPrinterObject(EKind::kImage, nX, nY, nDotWidth * nXScale / nScaleDivisor,

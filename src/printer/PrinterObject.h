@@ -19,6 +19,8 @@ class CPrinterObject {
   virtual bool IsAppendable(const CPrinterObject*) const { return false; }
   // Only for an object that IsAppendable accepts.
   virtual bool Append(const CPrinterObject*) { return false; }
+  // In bytes, with what the object keeps on the heap.
+  virtual size_t GetMemorySize() const = 0;
 
   const EKind m_eKind;
   int m_nX;
@@ -89,6 +91,8 @@ class CPrinterTextObject final : public CPrinterObject {
   std::unique_ptr<CPrinterObject> Clone() const override;
   bool IsAppendable(const CPrinterObject* pNext) const override;
   bool Append(const CPrinterObject* pNext) override;
+  // The dots of user-defined characters are shared with the printer's and are not counted.
+  size_t GetMemorySize() const override;
 
   STextStyle m_style;
   std::vector<SPrinterCharacter> m_vectCharacters;
@@ -104,6 +108,7 @@ class CPrinterImageObject final : public CPrinterObject, public FPrinterBitmap {
   std::unique_ptr<CPrinterObject> Clone() const override;
   bool IsAppendable(const CPrinterObject* pNext) const override;
   bool Append(const CPrinterObject* pNext) override;
+  size_t GetMemorySize() const override { return sizeof(*this) + m_pattern.GetHeapSize(); }
 
   int GetDotCX() const override { return m_pattern.GetWidth(); }
   int GetDotCY() const override { return m_pattern.GetHeight(); }

@@ -200,6 +200,8 @@ constexpr SDialogEntry adePrinter[] = {
     {" +*VBox", {}, 0, 0, "b1"},
     {"  HBox"},
     {"   Label", "Preview"},
+    {"  Label", "The printer's memory is full. Later output was not printed.", 0,
+     kIdPrinterMemoryFull},
     {"  +*ScrolledWindow", {}, 0, kIdPreviewScroller, "s64,64"},
     {"   Alignment", {}, 0, kIdPreviewContainer},
 };

@@ -131,6 +131,7 @@ constexpr int kIdPrinterWrite = 1059;
 constexpr int kIdPrinterDelete = 1060;
 constexpr int kIdPrinterFeed = 1061;
 constexpr int kIdPrinterReset = 1062;
+constexpr int kIdPrinterMemoryFull = 1058;
 constexpr int kIdPreviewScroller = 1043;
 constexpr int kIdPreviewContainer = 1000;
 

@@ -52,6 +52,8 @@ constexpr STranslation apsszResStr[] = {
     {"Delete page %d?", "ページ %d を削除してもよろしいですか？"},
     {"Delete all pages?", "すべてのページを削除してもよろしいですか？"},
     {"Reset Printer?", "プリンタをリセットしてもよろしいですか？"},
+    {"The printer's memory is full. Later output was not printed.",
+     "プリンタのメモリがいっぱいです。以降の出力は印刷されていません。"},
     {"The tape is full. Later data was not recorded.",
      "テープがいっぱいです。以降のデータは記録されていません。"},
     {"Erase saved data?", "セーブデータを消去してもよろしいですか？"},

@@ -76,4 +76,70 @@ TEST_F(PrinterPageTest, DeletingPagesKeepsTheHeadOnItsOwn) {
   EXPECT_EQ(Describe(), "F@0,0");
 }
 
+TEST_F(PrinterPageTest, AFullPrinterTakesEveryByteButKeepsNothingMore) {
+  const std::string strFill = "AB\r\n\33J0001xyz";
+  // Then a program that prints for ever at the start of a line, and something on later pages.
+  const std::string strMore = Repeat("\rC", 200) + "\f\f\33J0003xyzxyzxyz\n\33e21D\f";
+  Print(strFill + strMore);
+  const auto GetHead = [this] {
+    return std::vector{m_printer.m_nCurrentPage, m_printer.m_nHeadX, m_printer.m_nHeadY};
+  };
+  const std::vector<int> vectHead = GetHead();
+
+  SwitchOn();
+  Print(strFill);
+  const std::string strFilled = Describe();
+  m_printer.m_nMemoryLimit = m_printer.m_nPagesMemory;
+  EXPECT_TRUE(m_printer.IsMemoryFull());
+  Print(strMore);
+  EXPECT_EQ(Describe(), strFilled);
+  EXPECT_EQ(m_printer.GetPageCount(), 1);
+  EXPECT_EQ(m_printer.m_nPagesMemory, m_printer.m_nMemoryLimit);
+  EXPECT_EQ(GetHead(), vectHead);
+}
+
+TEST_F(PrinterPageTest, DeletingPagesGivesTheirMemoryBack) {
+  EXPECT_EQ(m_printer.m_nPagesMemory, 0u);
+  Print("A\f\r" + Repeat("B", 100) + "\f\r\33J0001xyz");
+  m_printer.m_nMemoryLimit = m_printer.m_nPagesMemory;
+  m_printer.DeletePage(1);
+  EXPECT_FALSE(m_printer.IsMemoryFull());
+  Print("C");
+  EXPECT_EQ(Describe(), "A@0,0 p1 #1x24@0,0 C@1,0");
+
+  // A run of characters grows until it fills the room that the deleted page left.
+  Print(Repeat("C", 200));
+  EXPECT_TRUE(m_printer.IsMemoryFull());
+  const std::string strFull = Describe();
+  Print("\rD");
+  EXPECT_EQ(Describe(), strFull);
+
+  m_printer.DeleteAllPages();
+  EXPECT_EQ(m_printer.m_nPagesMemory, 0u);
+  Print("E");
+  EXPECT_EQ(Describe(), "E@0,0");
+  m_printer.Initialize();
+  EXPECT_EQ(m_printer.m_nPagesMemory, 0u);
+}
+
+// Pages covered with text, with bit images, and with the strips that take the most memory.
+TEST_F(PrinterPageTest, AThousandFullPagesFit) {
+  constexpr int kPageDots = 2176 * 1760;
+  const struct {
+    std::string strPage;
+    size_t nLeast;
+  } kCases[] = {
+      {Repeat(Repeat("A", 80) + "\r\n", 66), 80 * 66 * sizeof(SPrinterCharacter)},
+      {"\33T18" + Repeat("\33J2176" + std::string(3 * 2176, 'x') + "\r\n", 74), kPageDots / 8},
+      {"\33T12" + Repeat("\33I2176" + std::string(2 * 2176, 'x') + "\r\n", 110), kPageDots / 8},
+  };
+  for (const auto& [strPage, nLeast] : kCases) {
+    SwitchOn();
+    Print(strPage);
+    EXPECT_EQ(m_printer.m_nCurrentPage, 1);
+    EXPECT_GT(m_printer.m_nPagesMemory, nLeast);
+    EXPECT_LT(m_printer.m_nPagesMemory * 1000, CParallelPrinter::kMaxPagesMemory);
+  }
+}
+
 }  // namespace

@@ -92,6 +92,7 @@ void CUlvPrinterDlg::SetChildren(GtkWidget* hwndDialog, bool bFirstPage, bool bR
   SetStaticText(GetDlgItem(hwndDialog, kIdPrinterName),
                 NUlvResource::GetParallelDeviceNameFromID(m_pTargetPrinter->GetDeviceID()));
   SetPaperControls(hwndDialog);
+  ShowControl(GetDlgItem(hwndDialog, kIdPrinterMemoryFull), m_pTargetPrinter->IsMemoryFull());
 
   const int nPages = m_pTargetPrinter->GetShownPageCount();
   const int nPage = bFirstPage ? 0 : std::clamp(m_wndPreview.GetTargetPage(), 0, nPages - 1);

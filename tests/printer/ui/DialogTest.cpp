@@ -16,6 +16,14 @@ class PrinterDialog : public PrinterDialogFixture {
   }
 
   void ChoosePaper(int nIndex) { CUlvDialog::SetComboBoxSel(Item(kIdPaperList), nIndex); }
+
+  // The notice that the printer's memory is full, while it can be seen.
+  std::string ShownNotice() const {
+    GtkWidget* hstcNotice = Item(kIdPrinterMemoryFull);
+    return hstcNotice && gtk_widget_get_mapped(hstcNotice)
+               ? GetText(m_hwndDialog, kIdPrinterMemoryFull)
+               : "";
+  }
 };
 
 TEST_F(PrinterDialog, PagesUpToTheHeadAndOpensOnTheFirstPage) {
@@ -164,6 +172,22 @@ TEST_F(PrinterDialog, OffersOnlyTheExportOptionsThatApply) {
       Click(m_hwndDialog, kIdPrinterWrite);
     });
   }
+}
+
+TEST_F(PrinterDialog, SaysWhileTheMemoryIsFull) {
+  Print("A\fB");
+  InDialog([&] { EXPECT_EQ(ShownNotice(), ""); });
+  m_printer.m_nMemoryLimit = m_printer.m_nPagesMemory;
+  InDialog([&] {
+    EXPECT_EQ(ShownNotice(), "The printer's memory is full. Later output was not printed.");
+    WhenDialogOpens([](GtkWidget* hwndDelete) {
+      Type(hwndDelete, kIdDeletePageNo, "2");
+      Click(hwndDelete, kIdOk);
+    });
+    ExpectMessageBox("Delete Paper", "Delete page 2?");
+    Click(m_hwndDialog, kIdPrinterDelete);
+    EXPECT_EQ(ShownNotice(), "");
+  });
 }
 
 }  // namespace
