@@ -5,15 +5,103 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <new>
 #include <utility>
 
 #include "machine/media/DiskImageFile.h"
 #include "support/File.h"
 
+namespace {
+
+// Touching a page of a mapping past the end of a file that another program has cut short raises
+// SIGBUS. The handler puts private zero pages in the file's place from that page on, and the access
+// is made again. A handler may use no lock and no allocation, so it finds the mapping in this fixed
+// table; a file that finds no free entry is held as a private copy instead.
+struct SGuard {
+  std::atomic<uintptr_t> nBegin = 0;  // 0 for a free entry
+  // Where the zeros start: the end of the mapping until the file is found cut short.
+  std::atomic<uintptr_t> nZeros = 0;
+  uintptr_t nEnd = 0;
+  bool bTold = false;
+};
+static_assert(std::atomic<uintptr_t>::is_always_lock_free);
+
+constexpr int kMaxGuards = 64;
+std::array<SGuard, kMaxGuards> s_aGuards;
+uintptr_t s_nPageSize = 0;
+
+// Covers the mapping with zeros from the faulting page on. False when the fault lies elsewhere, or
+// when no zeros can be had.
+bool PutZeros(SGuard& guard, uintptr_t nFault) {
+  const uintptr_t nBegin = guard.nBegin, nZeros = guard.nZeros;
+  if (nBegin == 0 || nFault < nBegin || nFault >= nZeros) return false;
+  const uintptr_t nPage = nFault & ~(s_nPageSize - 1);
+  void* pZeros = mmap(reinterpret_cast<void*>(nPage), nZeros - nPage, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (pZeros == MAP_FAILED) return false;
+  guard.nZeros = nPage;
+  return true;
+}
+
+void OnBusError(int nSignal, siginfo_t* pInfo, void*) {
+  const int nErrno = errno;
+  // Not a signal that was sent, nor a misaligned access: an address without a page behind it.
+  if (pInfo->si_code == BUS_ADRERR) {
+    const uintptr_t nFault = reinterpret_cast<uintptr_t>(pInfo->si_addr);
+    for (SGuard& guard : s_aGuards) {
+      if (!PutZeros(guard, nFault)) continue;
+      errno = nErrno;
+      return;
+    }
+  }
+  // Any other bus error ends the program as it would have done without this handler.
+  signal(nSignal, SIG_DFL);
+  raise(nSignal);
+}
+
+bool InstallBusErrorHandler() {
+  static const bool bInstalled = [] {
+    s_nPageSize = sysconf(_SC_PAGESIZE);
+    struct sigaction action = {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGBUS, &action, nullptr) == 0;
+  }();
+  return bInstalled;
+}
+
+// With null, a free entry.
+SGuard* FindGuard(const uint8_t* pbtData) {
+  const uintptr_t nBegin = reinterpret_cast<uintptr_t>(pbtData);
+  for (SGuard& guard : s_aGuards) {
+    if (guard.nBegin == nBegin) return &guard;
+  }
+  return nullptr;
+}
+
+bool Guard(const uint8_t* pbtData, uint32_t dwSize) {
+  SGuard* pGuard = InstallBusErrorHandler() ? FindGuard(nullptr) : nullptr;
+  if (!pGuard) return false;
+  const uintptr_t nBegin = reinterpret_cast<uintptr_t>(pbtData);
+  pGuard->nEnd = nBegin + (dwSize + s_nPageSize - 1) / s_nPageSize * s_nPageSize;
+  pGuard->nZeros = pGuard->nEnd;
+  pGuard->bTold = false;
+  // Last, for the handler takes the entry as soon as this is set.
+  pGuard->nBegin = nBegin;
+  return true;
+}
+
+}  // namespace
+
 int CUlvDiskImageMemory::Create(const std::string& fstrPath, bool bReadOnly) {
   *this = CUlvDiskImageMemory();
   m_bReadOnly = bReadOnly;
+  m_fstrPath = fstrPath;
   int nResult = Open(fstrPath);
   if (nResult == CDiskImageFile::kOk) nResult = Load();
   if (nResult != CDiskImageFile::kOk) {
@@ -50,9 +138,13 @@ int CUlvDiskImageMemory::Load() {
   if (!m_bReadOnly) {
     void* pMapping = mmap(nullptr, m_dwSize, PROT_READ | PROT_WRITE, MAP_SHARED, m_nFD, 0);
     if (pMapping != MAP_FAILED) {
-      m_pbtData = static_cast<uint8_t*>(pMapping);
-      m_bMapped = true;
-      return CDiskImageFile::kOk;
+      if (Guard(static_cast<uint8_t*>(pMapping), m_dwSize)) {
+        m_pbtData = static_cast<uint8_t*>(pMapping);
+        m_bMapped = true;
+        return CDiskImageFile::kOk;
+      }
+      // Unguarded, it would end the program if the file were cut short.
+      munmap(pMapping, m_dwSize);
     }
   }
   m_pbtData = new (std::nothrow) uint8_t[m_dwSize];
@@ -73,10 +165,17 @@ int CUlvDiskImageMemory::Flush() const {
 
 int CUlvDiskImageMemory::Destroy() const {
   if (m_bMapped) {
+    if (SGuard* pGuard = FindGuard(m_pbtData)) pGuard->nBegin = 0;
     munmap(m_pbtData, m_dwSize);
   } else {
     delete[] m_pbtData;
   }
   if (m_nFD >= 0) close(m_nFD);
   return CDiskImageFile::kOk;
+}
+
+bool CUlvDiskImageMemory::TakeShortening() const {
+  SGuard* pGuard = m_bMapped ? FindGuard(m_pbtData) : nullptr;
+  if (!pGuard || pGuard->bTold || pGuard->nZeros == pGuard->nEnd) return false;
+  return pGuard->bTold = true;
 }

@@ -2,6 +2,9 @@
 // mapped, so that what the machine writes reaches the file at once; a read-only file, or one that
 // cannot be mapped, is held as a private copy.
 //
+// Another program may cut a mapped file short. The pages past its new end then read as zeros, and
+// what is written to them stays in memory: the file is neither written past its end nor grown.
+//
 // An object is only a handle: copies share the block, which lives until one of them is told to
 // Destroy it. Handles are equal, and ordered, by the address of the block.
 
@@ -23,6 +26,8 @@ class CUlvDiskImageMemory {
   // Returns once the block's content is on the medium.
   [[nodiscard]] int Flush() const;
   int Destroy() const;
+  // True the first time it is asked after the file was found cut short.
+  bool TakeShortening() const;
 
   bool operator==(const CUlvDiskImageMemory& other) const { return m_pbtData == other.m_pbtData; }
   std::strong_ordering operator<=>(const CUlvDiskImageMemory& other) const {
@@ -32,6 +37,7 @@ class CUlvDiskImageMemory {
   bool m_bReadOnly = true;  // a private copy that is never written back
   uint8_t* m_pbtData = nullptr;
   uint32_t m_dwSize = 0;
+  std::string m_fstrPath;  // for messages
 
  private:
   int Open(const std::string& fstrPath);

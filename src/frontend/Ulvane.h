@@ -100,6 +100,8 @@ class CUlvane {
   static int DiskImageFileOpen(const std::string& fstrPath, bool& bReadOnly, uint8_t*& pbtData,
                                uint32_t& dwSize);
   static int DiskImageFileClose(uint8_t* pbtData);
+  // Tells, once for each, of the open disk files that another program has cut short.
+  static void ReportShortenedDiskFiles();
 
   // Taking data out of the machine: UlvaneExport.cpp
 
@@ -180,6 +182,9 @@ class CUlvane {
   static void FindDirectories();
   static void ConnectMachine();
   static bool CloseDiskImageFiles();
+
+  // UlvaneDiskFiles.cpp
+  static void ReportShortening(const CUlvDiskImageMemory& memory);
 
   // UlvaneIdle.cpp
   static gboolean IdleCallback(gpointer pData);

@@ -15,7 +15,20 @@ int CUlvane::DiskImageFileOpen(const std::string& fstrPath, bool& bReadOnly, uin
 int CUlvane::DiskImageFileClose(uint8_t* pbtData) {
   const auto node = m_setUlvDiskImageMemory.extract(CUlvDiskImageMemory(pbtData));
   if (!node) return CDiskImageFile::kUnknownBlock;
+  ReportShortening(node.value());
   const int nResult = node.value().Flush();
   node.value().Destroy();
   return nResult;
+}
+
+void CUlvane::ReportShortenedDiskFiles() {
+  for (const CUlvDiskImageMemory& memory : m_setUlvDiskImageMemory) {
+    ReportShortening(memory);
+  }
+}
+
+void CUlvane::ReportShortening(const CUlvDiskImageMemory& memory) {
+  if (memory.TakeShortening()) {
+    ReportFailure(memory.m_fstrPath + " was shortened by another program");
+  }
 }

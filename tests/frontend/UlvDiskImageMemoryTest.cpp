@@ -1,11 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "common/TestFiles.h"
 #include "frontend/Ulvane.h"
+#include "machine/FdcFixture.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ int __wrap_msync(void* pAddress, size_t nSize, int nFlags) {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 
 class DiskImageMemoryTest : public testing::Test {
  protected:
@@ -125,6 +130,91 @@ TEST_F(DiskImageMemoryTest, RefusesWhatCannotBeADiskImage) {
       EXPECT_EQ(m_pbtData, nullptr);
     }
   }
+}
+
+// The disk in drive 0 lies in a real file, which the test cuts short as a copy over it would.
+class ShortenedDiskTest : public CFdcFixture {
+ protected:
+  static constexpr size_t kKept = 4096;
+  static constexpr size_t kSectorPitch = 16 + 256;
+
+  ShortenedDiskTest() {
+    CDiskImageFile::m_pDiskImageFileOpenCallback = CUlvane::DiskImageFileOpen;
+    CDiskImageFile::m_pDiskImageFileCloseCallback = CUlvane::DiskImageFileClose;
+    WriteBytes(m_fstrPath, m_vectDisk);
+  }
+
+  void Mount() {
+    ASSERT_EQ(m_file.Load(m_fstrPath, false), CDiskImageFile::kOk);
+    SetSlot(0, &m_file.m_listDiskImage.front());
+  }
+
+  static size_t DataOffset(int nR) {
+    return CD88Builder::kHeaderSize + (nR - 1) * kSectorPitch + CD88Builder::kSectorHeaderSize;
+  }
+
+  CTempFolder m_folder;
+  const std::string m_fstrPath = m_folder.Path("game.d88");
+  // The first page holds the first twelve sectors of side 0, and a part of the thirteenth.
+  const Bytes m_vectDisk = CD88Builder().PlainTrack(0, 0).PlainTrack(0, 1).Build();
+  Bytes m_vectKept = Bytes(m_vectDisk.begin(), m_vectDisk.begin() + kKept);
+  CDiskImageFile m_file;
+};
+
+TEST_F(ShortenedDiskTest, WhatIsPastTheNewEndFailsAndTheRestWorksOn) {
+  if (sysconf(_SC_PAGESIZE) != kKept) GTEST_SKIP() << "the cut is placed for pages of 4 KB";
+  Mount();
+  WriteBytes(m_fstrPath, m_vectKept);
+  testing::internal::CaptureStderr();
+
+  // Side 1 is gone with its first header; on side 0 the search meets empty headers.
+  struct SCase {
+    uint8_t btCommand, btHead, btR;
+    Bytes vectStatus;
+  };
+  const SCase aCases[] = {
+      {kRead, 1, 1, {0x44, 0x05, 0x01}},
+      {kWrite, 1, 1, {0x44, 0x05, 0x01}},
+      {kRead, 0, 15, {0x40, 0x84, 0x00}},
+      {kWrite, 0, 15, {0x40, 0x84, 0x00}},
+  };
+  for (const SCase& test : aCases) {
+    Send(
+        {test.btCommand, uint8_t(test.btHead * kHead1), 0, test.btHead, test.btR, 1, 16, 14, 0xFF});
+    Bytes vectExpected = test.vectStatus;
+    vectExpected.insert(vectExpected.end(), {0, test.btHead, test.btR, 1});
+    EXPECT_EQ(Terminate(), vectExpected) << "case " << &test - aCases;
+  }
+
+  Start(kRead, 12);
+  EXPECT_EQ(Receive(256), Sector(12).vectData);
+  EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, 13, 1));
+  Start(kWrite, 2);
+  Send(Bytes(256, 0xA5));
+  EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, 3, 1));
+  std::fill_n(m_vectKept.begin() + DataOffset(2), 256, 0xA5);
+  EXPECT_EQ(ReadBytes(m_fstrPath), m_vectKept);
+
+  CUlvane::ReportShortenedDiskFiles();
+  CUlvane::ReportShortenedDiskFiles();
+  EXPECT_EQ(m_file.Release(), CDiskImageFile::kOk);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ulvane: " + m_fstrPath + " was shortened by another program\n");
+  EXPECT_EQ(ReadBytes(m_fstrPath), m_vectKept);
+}
+
+TEST_F(ShortenedDiskTest, ABusErrorElsewhereStillEndsTheProgram) {
+  const std::string fstrOther = m_folder.Path("other");
+  const auto TouchPastTheEnd = [&] {
+    Mount();
+    const int nFD = open(fstrOther.c_str(), O_RDONLY);
+    const auto* pbtOther =
+        static_cast<volatile uint8_t*>(mmap(nullptr, kKept * 2, PROT_READ, MAP_SHARED, nFD, 0));
+    fs::resize_file(fstrOther, 0);
+    return pbtOther[kKept];
+  };
+  WriteBytes(fstrOther, m_vectDisk);
+  EXPECT_EXIT(TouchPastTheEnd(), testing::KilledBySignal(SIGBUS), "");
 }
 
 }  // namespace
