@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <array>
+#include <bitset>
 
 #include "frontend/KeyMatrix.h"
 #include "frontend/UlvView.h"
@@ -67,6 +68,10 @@ class CUlvFrame {
   static inline TObjectPtr<GtkIMContext> m_pIMC;
 
  private:
+  // One flag for each X key code.
+  static constexpr size_t kKeyCodeCount = 256;
+  using KeyCodes = std::bitset<kKeyCodeCount>;
+
   struct SBasicMode {
     unsigned nID;
     int nBasicMode;
@@ -113,6 +118,7 @@ class CUlvFrame {
   // True when the input method has used the key up.
   static bool HandleKeyEvent(GdkEventKey* pEvent, bool bPressed);
   static void ReadHostKeyboard();
+  static KeyCodes QueryHeldKeyCodes(GdkWindow* pWindow);
   static gboolean TimeOutCallback(gpointer pData);
 
   // UlvFrameInputMethod.cpp
@@ -143,8 +149,16 @@ class CUlvFrame {
   static inline NKeyMatrix::HostKeys m_abtKeyboardState{};
   static inline int m_nModKeyState = 0;
   // The key index of each X key code.
-  static inline std::array<int, 256> m_anKeyCodes{};
+  static inline std::array<int, kKeyCodeCount> m_anKeyCodes{};
   static inline bool m_bInitializedKeyCodes = false;
+  // Key codes whose press event has come since the host's keyboard last showed them up, and those
+  // held as the focus came. A key that the keyboard shows down before its event has been handled
+  // waits for that event.
+  static inline KeyCodes m_bitsAnnouncedKeyCodes;
+  // Key codes that went down while Alt was held: they belong to the menu until they are let go.
+  static inline KeyCodes m_bitsAltKeyCodes;
+  // The next read takes every held key as announced.
+  static inline bool m_bAdoptHeldKeys = true;
   // A key or focus event has come since the host's keyboard was last read.
   static inline bool m_bDirtyKeyboardState = false;
   static inline CMainLoopSource m_nTimeOutID;

@@ -1,5 +1,9 @@
 // Keeps track of which host keys are held. With direct input the X server is asked for the whole
 // keyboard shortly after any key event; without it each event stands for its own key.
+//
+// A key that went down with Alt is the menu's: with direct input it stays hidden from the machine
+// until it is let go, even when Alt is let go first. Only its press event tells that Alt was held,
+// so a key that the X server shows down before that event has been handled waits for it.
 
 #include <X11/XKBlib.h>
 #include <gdk/gdkkeysyms.h>
@@ -40,6 +44,9 @@ void CUlvFrame::StartKeyboard() {
 void CUlvFrame::ClearKeyboardState() {
   m_abtKeyboardState = {};
   m_nModKeyState = 0;
+  m_bitsAnnouncedKeyCodes.reset();
+  m_bitsAltKeyCodes.reset();
+  m_bAdoptHeldKeys = true;
 }
 
 void CUlvFrame::UpdateAllKeyMatrics() {
@@ -66,6 +73,16 @@ bool CUlvFrame::HandleKeyEvent(GdkEventKey* pEvent, bool bPressed) {
   m_bHaveFocus = true;
   m_bDirtyKeyboardState = true;
   m_bIMEchoedKey = false;
+  if (pEvent->hardware_keycode < kKeyCodeCount) {
+    const size_t nCode = pEvent->hardware_keycode;
+    if (bPressed) {
+      m_bitsAnnouncedKeyCodes[nCode] = true;
+      // Not cleared by a press without Alt: that is the key repeating after Alt was let go.
+      if (pEvent->state & GDK_MOD1_MASK) m_bitsAltKeyCodes[nCode] = true;
+    } else {
+      m_bitsAltKeyCodes[nCode] = false;
+    }
+  }
   const bool bFiltered = m_pIMC && gtk_im_context_filter_keypress(m_pIMC.get(), pEvent);
 
   // Even an idle input method claims every letter, only to hand it straight back.
@@ -81,7 +98,14 @@ bool CUlvFrame::HandleKeyEvent(GdkEventKey* pEvent, bool bPressed) {
 gboolean CUlvFrame::OnFocusInEvent(GtkWidget*, GdkEventFocus*, gpointer) {
   m_bHaveFocus = true;
   m_bDirtyKeyboardState = true;
-  if (!CUlvane::m_bDirectInputUse) ClearKeyboardState();
+  if (!CUlvane::m_bDirectInputUse) {
+    ClearKeyboardState();
+  } else if (gtk_widget_get_realized(m_hWnd.get())) {
+    // The keys held now were pressed in another window, and send no events of their own.
+    m_bitsAnnouncedKeyCodes |= QueryHeldKeyCodes(gtk_widget_get_window(m_hWnd.get()));
+  } else {
+    m_bAdoptHeldKeys = true;
+  }
   if (m_pIMC) gtk_im_context_focus_in(m_pIMC.get());
   return TRUE;
 }
@@ -101,6 +125,16 @@ gboolean CUlvFrame::TimeOutCallback(gpointer) {
   return TRUE;
 }
 
+CUlvFrame::KeyCodes CUlvFrame::QueryHeldKeyCodes(GdkWindow* pWindow) {
+  std::array<char, kKeyCodeCount / 8> acHeld;
+  XQueryKeymap(GDK_WINDOW_XDISPLAY(pWindow), acHeld.data());
+  KeyCodes bitsHeld;
+  for (size_t nCode = 0; nCode < kKeyCodeCount; ++nCode) {
+    bitsHeld[nCode] = acHeld[nCode / 8] & 1 << nCode % 8;
+  }
+  return bitsHeld;
+}
+
 void CUlvFrame::ReadHostKeyboard() {
   GdkWindow* pWindow = gtk_widget_get_window(m_hWnd.get());
   Display* pDisplay = GDK_WINDOW_XDISPLAY(pWindow);
@@ -111,13 +145,18 @@ void CUlvFrame::ReadHostKeyboard() {
     }
   }
 
-  std::array<char, std::tuple_size_v<decltype(m_anKeyCodes)> / 8> acHeld;
-  XQueryKeymap(pDisplay, acHeld.data());
+  const KeyCodes bitsHeld = QueryHeldKeyCodes(pWindow);
+  m_bitsAnnouncedKeyCodes &= bitsHeld;
+  m_bitsAltKeyCodes &= bitsHeld;
+  if (std::exchange(m_bAdoptHeldKeys, false)) m_bitsAnnouncedKeyCodes = bitsHeld;
+
+  // A key whose event is still to come is read again once that event has been handled.
+  if ((bitsHeld & ~m_bitsAnnouncedKeyCodes).any()) m_bDirtyKeyboardState = true;
+  const KeyCodes bitsShown = bitsHeld & m_bitsAnnouncedKeyCodes & ~m_bitsAltKeyCodes;
   m_abtKeyboardState = {};
   for (size_t nCode = 0; nCode < m_anKeyCodes.size(); ++nCode) {
-    const bool bHeld = acHeld[nCode / 8] & 1 << nCode % 8;
     const int nIndex = m_anKeyCodes[nCode];
-    if (bHeld && nIndex != NKeyMatrix::kNoIndex) m_abtKeyboardState[nIndex] = 1;
+    if (bitsShown[nCode] && nIndex != NKeyMatrix::kNoIndex) m_abtKeyboardState[nIndex] = 1;
   }
 
   GdkModifierType modifiers{};

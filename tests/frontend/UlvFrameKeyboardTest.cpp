@@ -26,6 +26,18 @@ class Keyboard : public CAppTest {
     });
   }
 
+  // Runs the main loop for a tenth of a second; false if the machine saw the key at any time.
+  [[nodiscard]] static bool MachineNeverSees(int nKey) {
+    bool bSeen = false;
+    const gint64 nEnd = g_get_monotonic_time() + G_USEC_PER_SEC / 10;
+    EXPECT_TRUE(RunUntil([&] {
+      CUlvane::StepTypedText();
+      bSeen |= PressedKeys().contains(nKey);
+      return g_get_monotonic_time() >= nEnd;
+    }));
+    return !bSeen;
+  }
+
   static void ExpectKeysToComeAndGo() {
     Do("keydown Shift_L keydown a keydown Left");
     EXPECT_TRUE(MachineSees({0x21, 0xA2, 0xE2, kShift}));
@@ -54,6 +66,31 @@ TEST_F(Keyboard, F10GoesToTheMachineAndNotToTheMenu) {
   Do("keydown F10");
   EXPECT_TRUE(MachineSees({0x95, 0xC4, kShift}));
   EXPECT_EQ(gtk_grab_get_current(), nullptr);
+}
+
+TEST_F(Keyboard, AKeyPressedWithAltGoesToTheMenuOnlyUntilItIsLetGo) {
+  constexpr int kKeyB = 0x22;
+  StartWithFocus();
+  // Alt is let go before B, as xdotool's own chord does.
+  for (const char* pszPress : {"keydown Alt_L keydown b keyup Alt_L", "key alt+b"}) {
+    const bool bBoost = IsChecked(kMenuBoost);
+    Do(pszPress);
+    EXPECT_TRUE(MachineNeverSees(kKeyB)) << pszPress;
+    EXPECT_NE(IsChecked(kMenuBoost), bBoost) << pszPress;
+    Do("keyup b");
+  }
+  Do("keydown b");
+  EXPECT_TRUE(MachineSees({kKeyB}));
+  Do("keyup b");
+  EXPECT_TRUE(MachineSees({}));
+
+  // A key held from before Alt comes back with Alt's release.
+  Do("keydown Left keydown Alt_L");
+  EXPECT_TRUE(MachineSees({}));
+  Do("keyup Alt_L");
+  EXPECT_TRUE(MachineSees({0xA2}));
+  Do("keyup Left");
+  EXPECT_TRUE(MachineSees({}));
 }
 
 TEST_F(Keyboard, EventModeGetsLettersPastAnIdleInputMethod) {
