@@ -18,33 +18,37 @@
 namespace {
 
 // Touching a page of a mapping past the end of a file that another program has cut short raises
-// SIGBUS. The handler puts private zero pages in the file's place from that page on, and the access
-// is made again. A handler may use no lock and no allocation, so it finds the mapping in this fixed
-// table; a file that finds no free entry is held as a private copy instead.
+// SIGBUS. At the first such fault the handler maps the file privately in the shared mapping's
+// place, and the access is made again; a page that the file still lacks then faults once more and
+// gets a private page of zeros. A handler may use no lock and no allocation, so it finds the
+// mapping in this fixed table; a file that finds no free entry is held as a private copy instead.
 struct SGuard {
   std::atomic<uintptr_t> nBegin = 0;  // 0 for a free entry
-  // Where the zeros start: the end of the mapping until the file is found cut short.
-  std::atomic<uintptr_t> nZeros = 0;
   uintptr_t nEnd = 0;
-  bool bTold = false;
+  int nFD = -1;
+  // The mapping no longer writes to the file.
+  std::atomic<bool> bPrivate = false;
 };
-static_assert(std::atomic<uintptr_t>::is_always_lock_free);
+static_assert(std::atomic<uintptr_t>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
 
 constexpr int kMaxGuards = 64;
 std::array<SGuard, kMaxGuards> s_aGuards;
 uintptr_t s_nPageSize = 0;
 
-// Covers the mapping with zeros from the faulting page on. False when the fault lies elsewhere, or
-// when no zeros can be had.
-bool PutZeros(SGuard& guard, uintptr_t nFault) {
-  const uintptr_t nBegin = guard.nBegin, nZeros = guard.nZeros;
-  if (nBegin == 0 || nFault < nBegin || nFault >= nZeros) return false;
-  const uintptr_t nPage = nFault & ~(s_nPageSize - 1);
-  void* pZeros = mmap(reinterpret_cast<void*>(nPage), nZeros - nPage, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-  if (pZeros == MAP_FAILED) return false;
-  guard.nZeros = nPage;
+// A private mapping of a file still reads what the file holds, but keeps what is written to it.
+bool MakePrivate(SGuard& guard) {
+  void* pMapping = mmap(reinterpret_cast<void*>(uintptr_t(guard.nBegin)), guard.nEnd - guard.nBegin,
+                        PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, guard.nFD, 0);
+  if (pMapping == MAP_FAILED) return false;
+  guard.bPrivate = true;
   return true;
+}
+
+bool PutZeros(uintptr_t nFault) {
+  const uintptr_t nPage = nFault & ~(s_nPageSize - 1);
+  return mmap(reinterpret_cast<void*>(nPage), s_nPageSize, PROT_READ | PROT_WRITE,
+              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED;
 }
 
 void OnBusError(int nSignal, siginfo_t* pInfo, void*) {
@@ -53,7 +57,9 @@ void OnBusError(int nSignal, siginfo_t* pInfo, void*) {
   if (pInfo->si_code == BUS_ADRERR) {
     const uintptr_t nFault = reinterpret_cast<uintptr_t>(pInfo->si_addr);
     for (SGuard& guard : s_aGuards) {
-      if (!PutZeros(guard, nFault)) continue;
+      const uintptr_t nBegin = guard.nBegin;
+      if (nBegin == 0 || nFault < nBegin || nFault >= guard.nEnd) continue;
+      if (!(guard.bPrivate ? PutZeros(nFault) : MakePrivate(guard))) break;
       errno = nErrno;
       return;
     }
@@ -84,13 +90,13 @@ SGuard* FindGuard(const uint8_t* pbtData) {
   return nullptr;
 }
 
-bool Guard(const uint8_t* pbtData, uint32_t dwSize) {
+bool Guard(const uint8_t* pbtData, uint32_t dwSize, int nFD) {
   SGuard* pGuard = InstallBusErrorHandler() ? FindGuard(nullptr) : nullptr;
   if (!pGuard) return false;
   const uintptr_t nBegin = reinterpret_cast<uintptr_t>(pbtData);
   pGuard->nEnd = nBegin + (dwSize + s_nPageSize - 1) / s_nPageSize * s_nPageSize;
-  pGuard->nZeros = pGuard->nEnd;
-  pGuard->bTold = false;
+  pGuard->nFD = nFD;
+  pGuard->bPrivate = false;
   // Last, for the handler takes the entry as soon as this is set.
   pGuard->nBegin = nBegin;
   return true;
@@ -102,6 +108,7 @@ int CUlvDiskImageMemory::Create(const std::string& fstrPath, bool bReadOnly) {
   *this = CUlvDiskImageMemory();
   m_bReadOnly = bReadOnly;
   m_fstrPath = fstrPath;
+  m_pbChanged = std::make_shared<bool>(false);
   int nResult = Open(fstrPath);
   if (nResult == CDiskImageFile::kOk) nResult = Load();
   if (nResult != CDiskImageFile::kOk) {
@@ -138,7 +145,7 @@ int CUlvDiskImageMemory::Load() {
   if (!m_bReadOnly) {
     void* pMapping = mmap(nullptr, m_dwSize, PROT_READ | PROT_WRITE, MAP_SHARED, m_nFD, 0);
     if (pMapping != MAP_FAILED) {
-      if (Guard(static_cast<uint8_t*>(pMapping), m_dwSize)) {
+      if (Guard(static_cast<uint8_t*>(pMapping), m_dwSize, m_nFD)) {
         m_pbtData = static_cast<uint8_t*>(pMapping);
         m_bMapped = true;
         return CDiskImageFile::kOk;
@@ -155,7 +162,8 @@ int CUlvDiskImageMemory::Load() {
 }
 
 int CUlvDiskImageMemory::Flush() const {
-  if (!m_pbtData || m_bReadOnly) return CDiskImageFile::kOk;
+  // What the other program left is kept as it is.
+  if (!m_pbtData || m_bReadOnly || HasChanged()) return CDiskImageFile::kOk;
   const bool bWritten = m_bMapped ? msync(m_pbtData, m_dwSize, MS_SYNC) == 0
                                   : lseek(m_nFD, 0, SEEK_SET) == 0 &&
                                         NFile::WriteAll(m_nFD, {m_pbtData, m_dwSize}) &&
@@ -174,8 +182,18 @@ int CUlvDiskImageMemory::Destroy() const {
   return CDiskImageFile::kOk;
 }
 
-bool CUlvDiskImageMemory::TakeShortening() const {
+bool CUlvDiskImageMemory::HasChanged() const {
+  if (*m_pbChanged) return true;
+  const SGuard* pGuard = m_bMapped ? FindGuard(m_pbtData) : nullptr;
+  if (pGuard && pGuard->bPrivate) return true;
+  struct stat statFile;
+  return fstat(m_nFD, &statFile) == 0 && statFile.st_size != m_dwSize;
+}
+
+bool CUlvDiskImageMemory::TakeChange() const {
+  if (!m_pbtData || m_bReadOnly || *m_pbChanged || !HasChanged()) return false;
+  // If that fails, the file is written to until a later pass succeeds.
   SGuard* pGuard = m_bMapped ? FindGuard(m_pbtData) : nullptr;
-  if (!pGuard || pGuard->bTold || pGuard->nZeros == pGuard->nEnd) return false;
-  return pGuard->bTold = true;
+  if (pGuard && !pGuard->bPrivate && !MakePrivate(*pGuard)) return false;
+  return *m_pbChanged = true;
 }

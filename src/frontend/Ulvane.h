@@ -100,8 +100,8 @@ class CUlvane {
   static int DiskImageFileOpen(const std::string& fstrPath, bool& bReadOnly, uint8_t*& pbtData,
                                uint32_t& dwSize);
   static int DiskImageFileClose(uint8_t* pbtData);
-  // Tells, once for each, of the open disk files that another program has cut short.
-  static void ReportShortenedDiskFiles();
+  // Stops writing to the open disk files that another program has changed, and tells of each once.
+  static void ReportChangedDiskFiles();
 
   // Taking data out of the machine: UlvaneExport.cpp
 
@@ -184,7 +184,7 @@ class CUlvane {
   static bool CloseDiskImageFiles();
 
   // UlvaneDiskFiles.cpp
-  static void ReportShortening(const CUlvDiskImageMemory& memory);
+  static void ReportChange(const CUlvDiskImageMemory& memory);
 
   // UlvaneIdle.cpp
   static gboolean IdleCallback(gpointer pData);

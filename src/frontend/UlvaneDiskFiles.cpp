@@ -15,20 +15,21 @@ int CUlvane::DiskImageFileOpen(const std::string& fstrPath, bool& bReadOnly, uin
 int CUlvane::DiskImageFileClose(uint8_t* pbtData) {
   const auto node = m_setUlvDiskImageMemory.extract(CUlvDiskImageMemory(pbtData));
   if (!node) return CDiskImageFile::kUnknownBlock;
-  ReportShortening(node.value());
+  ReportChange(node.value());
   const int nResult = node.value().Flush();
   node.value().Destroy();
   return nResult;
 }
 
-void CUlvane::ReportShortenedDiskFiles() {
+void CUlvane::ReportChangedDiskFiles() {
   for (const CUlvDiskImageMemory& memory : m_setUlvDiskImageMemory) {
-    ReportShortening(memory);
+    ReportChange(memory);
   }
 }
 
-void CUlvane::ReportShortening(const CUlvDiskImageMemory& memory) {
-  if (memory.TakeShortening()) {
-    ReportFailure(memory.m_fstrPath + " was shortened by another program");
+void CUlvane::ReportChange(const CUlvDiskImageMemory& memory) {
+  if (memory.TakeChange()) {
+    ReportFailure(memory.m_fstrPath +
+                  " was changed by another program; nothing more is written to it");
   }
 }

@@ -19,7 +19,7 @@ gboolean CUlvane::IdleCallback(gpointer) {
 }
 
 void CUlvane::OnIdle() {
-  ReportShortenedDiskFiles();
+  ReportChangedDiskFiles();
   // A dialog's own main loop calls the idle handler too.
   if (CUlvDialog::m_nModalCounter > 0) return DoSleep(1);
 

@@ -89,6 +89,18 @@ TEST_F(DiskImageMemoryTest, AFileThatCannotBeMappedIsWrittenBackAtClose) {
   EXPECT_EQ(ReadText(m_fstrPath), "x12345678x");
 }
 
+TEST_F(DiskImageMemoryTest, ACopyIsNotWrittenBackOverAFileThatChangedItsSize) {
+  s_bMapFails = true;
+  OpenAndChange(false);
+  WriteText(m_fstrPath, "abc");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Close(), CDiskImageFile::kOk);
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "ulvane: " + m_fstrPath + " was changed by another program; nothing more is written to it\n");
+  EXPECT_EQ(ReadText(m_fstrPath), "abc");
+}
+
 TEST_F(DiskImageMemoryTest, AFailedWriteBackIsReported) {
   s_bSyncFails = true;
   OpenAndChange(false);
@@ -132,13 +144,13 @@ TEST_F(DiskImageMemoryTest, RefusesWhatCannotBeADiskImage) {
   }
 }
 
-// The disk in drive 0 lies in a real file, which the test cuts short as a copy over it would.
-class ShortenedDiskTest : public CFdcFixture {
+// The disk in drive 0 lies in a real file, which the test changes as another program would.
+class ChangedDiskTest : public CFdcFixture {
  protected:
-  static constexpr size_t kKept = 4096;
+  static constexpr size_t kPage = 4096;
   static constexpr size_t kSectorPitch = 16 + 256;
 
-  ShortenedDiskTest() {
+  ChangedDiskTest() {
     CDiskImageFile::m_pDiskImageFileOpenCallback = CUlvane::DiskImageFileOpen;
     CDiskImageFile::m_pDiskImageFileCloseCallback = CUlvane::DiskImageFileClose;
     WriteBytes(m_fstrPath, m_vectDisk);
@@ -153,19 +165,68 @@ class ShortenedDiskTest : public CFdcFixture {
     return CD88Builder::kHeaderSize + (nR - 1) * kSectorPitch + CD88Builder::kSectorHeaderSize;
   }
 
+  // Writes sector nR of side 0 full of one byte, and reads it back.
+  static void WriteSector(int nR, uint8_t btFill) {
+    Start(kWrite, nR);
+    Send(Bytes(256, btFill));
+    EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, nR + 1, 1));
+    Start(kRead, nR);
+    EXPECT_EQ(Receive(256), Bytes(256, btFill));
+    EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, nR + 1, 1));
+  }
+
+  std::string Message() const {
+    return "ulvane: " + m_fstrPath +
+           " was changed by another program; nothing more is written to it\n";
+  }
+
   CTempFolder m_folder;
   const std::string m_fstrPath = m_folder.Path("game.d88");
   // The first page holds the first twelve sectors of side 0, and a part of the thirteenth.
   const Bytes m_vectDisk = CD88Builder().PlainTrack(0, 0).PlainTrack(0, 1).Build();
-  Bytes m_vectKept = Bytes(m_vectDisk.begin(), m_vectDisk.begin() + kKept);
   CDiskImageFile m_file;
 };
 
-TEST_F(ShortenedDiskTest, WhatIsPastTheNewEndFailsAndTheRestWorksOn) {
-  if (sysconf(_SC_PAGESIZE) != kKept) GTEST_SKIP() << "the cut is placed for pages of 4 KB";
+// Found by its size at the next idle pass, where the machine touches nothing that the file lacks.
+TEST_F(ChangedDiskTest, FromTheNextIdlePassTheFileKeepsWhatTheOtherProgramWrote) {
+  const auto Shorter = [](Bytes vectFile) {
+    vectFile.resize(3000);
+    return vectFile;
+  };
+  const auto Longer = [](Bytes vectFile) {
+    std::fill_n(vectFile.begin() + DataOffset(3), 256, 0xC3);
+    vectFile.resize(vectFile.size() + 5000, 0xEE);
+    return vectFile;
+  };
+  for (Bytes (*const Change)(Bytes) : {+Shorter, +Longer}) {
+    Mount();
+    testing::internal::CaptureStderr();
+    WriteSector(2, 0x11);
+    const Bytes vectOther = Change(ReadBytes(m_fstrPath));
+    EXPECT_EQ(vectOther[DataOffset(2)], 0x11);
+    WriteBytes(m_fstrPath, vectOther);
+
+    CUlvane::ReportChangedDiskFiles();
+    WriteSector(2, 0x22);
+    CUlvane::ReportChangedDiskFiles();
+    EXPECT_EQ(ReadBytes(m_fstrPath), vectOther);
+    EXPECT_EQ(m_file.Release(), CDiskImageFile::kOk);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Message()) << vectOther.size();
+    EXPECT_EQ(ReadBytes(m_fstrPath), vectOther);
+    WriteBytes(m_fstrPath, m_vectDisk);
+  }
+}
+
+// The machine touches a page that the file lost before any idle pass.
+TEST_F(ChangedDiskTest, AFileCutShortAcrossPagesIsLetAloneFromTheFirstFault) {
+  if (sysconf(_SC_PAGESIZE) != kPage) GTEST_SKIP() << "the cut is placed for pages of 4 KB";
   Mount();
-  WriteBytes(m_fstrPath, m_vectKept);
   testing::internal::CaptureStderr();
+  WriteSector(2, 0x11);
+  Bytes vectOther = ReadBytes(m_fstrPath);
+  EXPECT_EQ(vectOther[DataOffset(2)], 0x11);
+  vectOther.resize(kPage);
+  WriteBytes(m_fstrPath, vectOther);
 
   // Side 1 is gone with its first header; on side 0 the search meets empty headers.
   struct SCase {
@@ -189,29 +250,25 @@ TEST_F(ShortenedDiskTest, WhatIsPastTheNewEndFailsAndTheRestWorksOn) {
   Start(kRead, 12);
   EXPECT_EQ(Receive(256), Sector(12).vectData);
   EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, 13, 1));
-  Start(kWrite, 2);
-  Send(Bytes(256, 0xA5));
-  EXPECT_THAT(Terminate(), ElementsAre(0, 0, 0, 0, 0, 3, 1));
-  std::fill_n(m_vectKept.begin() + DataOffset(2), 256, 0xA5);
-  EXPECT_EQ(ReadBytes(m_fstrPath), m_vectKept);
+  WriteSector(2, 0x22);
+  EXPECT_EQ(ReadBytes(m_fstrPath), vectOther);
 
-  CUlvane::ReportShortenedDiskFiles();
-  CUlvane::ReportShortenedDiskFiles();
+  CUlvane::ReportChangedDiskFiles();
+  CUlvane::ReportChangedDiskFiles();
   EXPECT_EQ(m_file.Release(), CDiskImageFile::kOk);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "ulvane: " + m_fstrPath + " was shortened by another program\n");
-  EXPECT_EQ(ReadBytes(m_fstrPath), m_vectKept);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), Message());
+  EXPECT_EQ(ReadBytes(m_fstrPath), vectOther);
 }
 
-TEST_F(ShortenedDiskTest, ABusErrorElsewhereStillEndsTheProgram) {
+TEST_F(ChangedDiskTest, ABusErrorElsewhereStillEndsTheProgram) {
   const std::string fstrOther = m_folder.Path("other");
   const auto TouchPastTheEnd = [&] {
     Mount();
     const int nFD = open(fstrOther.c_str(), O_RDONLY);
     const auto* pbtOther =
-        static_cast<volatile uint8_t*>(mmap(nullptr, kKept * 2, PROT_READ, MAP_SHARED, nFD, 0));
+        static_cast<volatile uint8_t*>(mmap(nullptr, kPage * 2, PROT_READ, MAP_SHARED, nFD, 0));
     fs::resize_file(fstrOther, 0);
-    return pbtOther[kKept];
+    return pbtOther[kPage];
   };
   WriteBytes(fstrOther, m_vectDisk);
   EXPECT_EXIT(TouchPastTheEnd(), testing::KilledBySignal(SIGBUS), "");
